@@ -1,0 +1,112 @@
+// Control: one entry of the in-memory window, and ControlSpec, the design-time row it is built from.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zub {
+
+class FormModel;
+
+enum class Kind : std::uint8_t {
+  TextBox,
+  Label,
+  CommandButton,
+  OptionButton,
+  CheckBox,
+  Frame,
+  PictureBox,
+  Line,
+  SSTab,
+};
+
+std::string_view KindName(Kind kind);
+
+// A colour: none (the kind's default), an RGB value, or a system colour by role.
+enum class SysColour : std::uint8_t {
+  None,
+  WindowBackground,
+  WindowText,
+  ButtonFace,
+  Highlight,
+  HighlightText,
+  MenuBackground,
+};
+
+struct Colour {
+  std::int32_t rgb = -1;  // 0xRRGGBB, or -1
+  SysColour sys = SysColour::None;
+
+  constexpr bool IsSet() const { return rgb >= 0 || sys != SysColour::None; }
+  friend constexpr bool operator==(Colour, Colour) = default;
+};
+
+constexpr Colour Rgb(std::int32_t rgb) { return Colour{rgb, SysColour::None}; }
+constexpr Colour Sys(SysColour role) { return Colour{-1, role}; }
+
+struct Font {
+  std::string_view face;  // empty: the window's font
+  double size = 0;        // points
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+
+// Event handlers are plain functions on the form model.
+using ClickHandler = void (*)(FormModel&);
+using KeyUpHandler = void (*)(FormModel&, int key, int shift);
+
+constexpr int kDefault = -1;
+
+// One row of a page's design table. Positions in twips, relative to the container (for a control
+// on a tab page: the top-left corner of SSTab1, caption strip included).
+struct ControlSpec {
+  std::string_view name;
+  Kind kind = Kind::Label;
+  std::string_view container = "Form1";  // "Form1", "SSTab1:0".."SSTab1:6", or a frame/picture box
+  int left = 0, top = 0, width = 0, height = 0;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a Line's end points
+  std::string_view caption;
+  std::string_view text;
+  std::string_view toolTip;
+  int value = 0;  // option button: 1 = selected; check box: 0 or 1
+  bool enabled = true;
+  bool visible = true;
+  Font font;
+  Colour fore;
+  Colour back;
+  int alignment = 0;              // 0 left, 1 right, 2 centred
+  int borderStyle = kDefault;     // 0 none, 1 single/sunken; kDefault: the kind's default
+  int backStyle = 1;              // 0 transparent (labels)
+  bool autoSize = false;
+  bool multiLine = false;
+  int scrollBars = 0;             // 2 vertical
+  int style = 0;                  // 1: a command button that shows its picture
+  std::string_view picture;       // artwork name, e.g. "play"
+  Colour borderColor;             // lines
+  ClickHandler click = nullptr;
+  KeyUpHandler keyUp = nullptr;
+};
+
+// The run-time control: the design-time row plus the properties handlers and users change.
+struct Control {
+  const ControlSpec* spec = nullptr;  // design-time look, events
+  std::string name;
+  Kind kind = Kind::Label;
+  std::string container;
+  int index = 0;  // position in the form's design order
+
+  int left = 0, top = 0, width = 0, height = 0;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string caption;
+  std::string text;
+  std::string toolTip;
+  int value = 0;
+  bool enabled = true;
+  bool visible = true;
+
+  bool changed = false;  // set by every write; cleared when the window has shown it
+};
+
+}  // namespace zub

@@ -1,0 +1,481 @@
+#include "numtext/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace zub {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Characters
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The characters LeadingNumber skips wherever they stand.
+bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// The blanks StrictNumber allows around its number.
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsExponentMark(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+// Length in bytes of the character that starts at text[i]. A byte that does not start a
+// well-formed UTF-8 sequence counts as one character of its own, so that any byte string has a
+// definite length and nothing reads past its end.
+std::size_t CharBytes(std::string_view text, std::size_t i) {
+  auto lead = static_cast<unsigned char>(text[i]);
+  std::size_t length = 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+  }
+  if (length == 1 || i + length > text.size()) return 1;
+  for (std::size_t k = 1; k < length; ++k) {
+    auto next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) return 1;
+  }
+  return length;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading numbers
+
+// A decimal number taken apart: value = digits * 10^(exponent - fraction_digits), where digits
+// holds the significant digits from the first non-zero one on.
+struct DecimalText {
+  bool negative = false;
+  std::string digits;
+  long long fraction_digits = 0;  // digits read after the point, leading zeros included
+  long long exponent = 0;         // the exponent written after E or D
+};
+
+// Exponents are read saturating at this size; anything near it is far outside the double range.
+constexpr long long kExponentLimit = 1'000'000'000'000LL;
+
+// Adds one mantissa digit. before_point tells whether the point has been passed.
+void AddMantissaDigit(DecimalText& number, char c, bool after_point) {
+  if (after_point) ++number.fraction_digits;
+  if (c == '0' && number.digits.empty()) return;  // a leading zero adds nothing
+  number.digits.push_back(c);
+}
+
+void AddExponentDigit(long long& exponent, char c) {
+  if (exponent < kExponentLimit) exponent = exponent * 10 + (c - '0');
+}
+
+// The double nearest to the number, correctly rounded. Beyond the double range is a failure; a
+// number too small for a double is 0.
+double ToDouble(const DecimalText& number) {
+  if (number.digits.empty()) return 0.0;
+  const long long scale = number.exponent - number.fraction_digits;
+  // Decimal exponent of the leading digit.
+  const long long magnitude = static_cast<long long>(number.digits.size()) - 1 + scale;
+  if (magnitude > 400) throw CalcError("number beyond the double range");
+  if (magnitude < -400) return 0.0;
+
+  std::string text;
+  text.reserve(number.digits.size() + 24);
+  text += number.digits;
+  text.push_back('e');
+  char exponent[24];
+  auto written = std::to_chars(exponent, exponent + sizeof exponent, scale);
+  text.append(exponent, written.ptr);
+
+  double value = 0.0;
+  auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (magnitude > 0) throw CalcError("number beyond the double range");
+    return 0.0;
+  }
+  if (result.ec != std::errc()) return 0.0;  // cannot happen: the text is well formed
+  return number.negative ? -value : value;
+}
+
+// "&H" and "&O" numbers: whole, not negative, read while the digits fit in 64 bits and in
+// double precision after that.
+double LeadingBasedNumber(std::string_view text, std::size_t i) {
+  const std::size_t n = text.size();
+  while (i < n && IsSkipped(text[i])) ++i;
+  if (i >= n) return 0.0;
+  unsigned base = 0;
+  if (text[i] == 'H' || text[i] == 'h') base = 16;
+  if (text[i] == 'O' || text[i] == 'o') base = 8;
+  if (base == 0) return 0.0;
+  ++i;
+
+  std::uint64_t whole = 0;
+  double wide = 0.0;
+  bool is_wide = false;
+  for (; i < n; ++i) {
+    char c = text[i];
+    if (IsSkipped(c)) continue;
+    unsigned digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = static_cast<unsigned>(c - '0');
+    } else if (base == 16 && c >= 'A' && c <= 'F') {
+      digit = static_cast<unsigned>(c - 'A' + 10);
+    } else if (base == 16 && c >= 'a' && c <= 'f') {
+      digit = static_cast<unsigned>(c - 'a' + 10);
+    } else {
+      break;
+    }
+    if (digit >= base) break;
+    if (!is_wide && whole > (UINT64_MAX - digit) / base) {
+      is_wide = true;
+      wide = static_cast<double>(whole);
+    }
+    if (is_wide) {
+      wide = wide * base + digit;
+      if (!std::isfinite(wide)) throw CalcError("number beyond the double range");
+    } else {
+      whole = whole * base + digit;
+    }
+  }
+  return is_wide ? wide : static_cast<double>(whole);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing numbers
+
+// A value rounded to a number of significant digits: value = 0.d1d2d3... * 10^(exponent + 1),
+// that is, the first digit stands for 10^exponent. No trailing zeros; count 0 means zero.
+struct Digits {
+  char digit[24];
+  int count = 0;
+  int exponent = 0;
+};
+
+void StripTrailingZeros(Digits& d) {
+  while (d.count > 0 && d.digit[d.count - 1] == '0') --d.count;
+}
+
+// |value| (finite) at `significant` significant digits (1 to 17), correctly rounded.
+Digits SignificantDigits(double value, int significant) {
+  Digits d;
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0.0) return d;
+  char text[40];
+  // d.ddddde+XX
+  auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
+                               significant - 1);
+  const char* p = text;
+  const char* end = written.ptr;
+  for (; p < end && *p != 'e'; ++p) {
+    if (IsDigit(*p)) d.digit[d.count++] = *p;
+  }
+  ++p;  // 'e'
+  const bool negative_exponent = p < end && *p == '-';
+  if (p < end && (*p == '+' || *p == '-')) ++p;
+  int exponent = 0;
+  std::from_chars(p, end, exponent);
+  d.exponent = negative_exponent ? -exponent : exponent;
+  StripTrailingZeros(d);
+  return d;
+}
+
+// Rounds to `decimals` places after the point, halves away from zero (on the decimal digits).
+void RoundToDecimals(Digits& d, int decimals) {
+  const long long kept = static_cast<long long>(d.exponent) + 1 + decimals;
+  if (kept >= d.count) return;
+  if (kept < 0) {  // even the first digit lies below half a unit of the last place
+    d.count = 0;
+    return;
+  }
+  const bool up = d.digit[kept] >= '5';
+  d.count = static_cast<int>(kept);
+  if (!up) {
+    StripTrailingZeros(d);
+    return;
+  }
+  int i = d.count - 1;
+  while (i >= 0 && d.digit[i] == '9') --i;
+  if (i < 0) {  // 9.99 -> 10.0, or nothing kept and the first digit was 5 or more
+    d.digit[0] = '1';
+    d.count = 1;
+    d.exponent += 1;
+    return;
+  }
+  d.digit[i] += 1;
+  d.count = i + 1;
+}
+
+// A FormatNumber pattern taken apart.
+struct Pattern {
+  int min_integer_digits = 0;  // placeholders from the leftmost '0' of the integer part to its end
+  bool grouped = false;        // ',' in the integer part
+  bool has_point = false;
+  int decimals = 0;      // decimal placeholders
+  int min_decimals = 0;  // decimals up to the last '0' of the decimal part
+  std::string_view tail;
+};
+
+Pattern ParsePattern(std::string_view text) {
+  Pattern pattern;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  int placeholders = 0;
+  int first_zero = -1;
+  for (; i < n && (text[i] == '#' || text[i] == '0' || text[i] == ','); ++i) {
+    if (text[i] == ',') {
+      pattern.grouped = true;
+      continue;
+    }
+    if (text[i] == '0' && first_zero < 0) first_zero = placeholders;
+    ++placeholders;
+  }
+  if (first_zero >= 0) pattern.min_integer_digits = placeholders - first_zero;
+  if (i < n && text[i] == '.') {
+    pattern.has_point = true;
+    for (++i; i < n && (text[i] == '#' || text[i] == '0'); ++i) {
+      ++pattern.decimals;
+      if (text[i] == '0') pattern.min_decimals = pattern.decimals;
+    }
+  }
+  pattern.tail = text.substr(i);
+  return pattern;
+}
+
+void AppendNotFinite(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "NaN";
+  } else {
+    out += value < 0 ? "-Infinity" : "Infinity";
+  }
+}
+
+void AppendPatterned(std::string& out, double value, std::string_view pattern_text,
+                     int significant) {
+  const Pattern pattern = ParsePattern(pattern_text);
+  if (!std::isfinite(value)) {
+    AppendNotFinite(out, value);
+    out += pattern.tail;
+    return;
+  }
+  Digits d = SignificantDigits(value, significant);
+  RoundToDecimals(d, pattern.decimals);
+
+  if (value < 0) out.push_back('-');
+
+  // Integer part: the digits standing for 10^exponent down to 10^0, then zeros on the left.
+  const long long integer_digits = (d.count > 0 && d.exponent >= 0) ? d.exponent + 1LL : 0LL;
+  const long long padding =
+      integer_digits < pattern.min_integer_digits ? pattern.min_integer_digits - integer_digits : 0;
+  const long long total = padding + integer_digits;
+  for (long long p = 0; p < total; ++p) {
+    if (pattern.grouped && p > 0 && (total - p) % 3 == 0) out.push_back(',');
+    const long long k = p - padding;
+    out.push_back(k >= 0 && k < d.count ? d.digit[k] : '0');
+  }
+
+  if (pattern.has_point) {
+    out.push_back('.');
+    // The last non-zero decimal: the last digit, when it stands after the point.
+    long long shown = d.count > 0 ? static_cast<long long>(d.count) - 1 - d.exponent : 0;
+    if (shown < pattern.min_decimals) shown = pattern.min_decimals;
+    for (long long place = 1; place <= shown; ++place) {
+      const long long k = d.exponent + place;
+      out.push_back(k >= 0 && k < d.count ? d.digit[k] : '0');
+    }
+  }
+  out += pattern.tail;
+}
+
+// The shortest decimal form at `significant` digits; plain from 10^-5 up to the largest value
+// that still has a digit in the units place, exponent form ('1E+15', '1.5E-07') beyond.
+std::string ShortText(double value, int significant) {
+  std::string out;
+  if (!std::isfinite(value)) {
+    AppendNotFinite(out, value);
+    return out;
+  }
+  const Digits d = SignificantDigits(value, significant);
+  if (d.count == 0) return "0";
+  if (value < 0) out.push_back('-');
+  if (d.exponent >= significant || d.exponent < -5) {
+    out.push_back(d.digit[0]);
+    if (d.count > 1) {
+      out.push_back('.');
+      out.append(d.digit + 1, static_cast<std::size_t>(d.count - 1));
+    }
+    out.push_back('E');
+    out.push_back(d.exponent < 0 ? '-' : '+');
+    const int exponent = d.exponent < 0 ? -d.exponent : d.exponent;
+    if (exponent < 10) out.push_back('0');
+    out += std::to_string(exponent);
+    return out;
+  }
+  if (d.exponent < 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+    out.append(d.digit, static_cast<std::size_t>(d.count));
+    return out;
+  }
+  for (int k = 0; k <= d.exponent; ++k) out.push_back(k < d.count ? d.digit[k] : '0');
+  if (d.count > d.exponent + 1) {
+    out.push_back('.');
+    out.append(d.digit + d.exponent + 1, static_cast<std::size_t>(d.count - d.exponent - 1));
+  }
+  return out;
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n && IsSkipped(text[i])) ++i;
+  if (i < n && text[i] == '&') return LeadingBasedNumber(text, i + 1);
+
+  DecimalText number;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    number.negative = text[i] == '-';
+    ++i;
+  }
+  bool after_point = false;
+  bool any_digit = false;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (IsSkipped(c)) continue;
+    if (IsDigit(c)) {
+      AddMantissaDigit(number, c, after_point);
+      any_digit = true;
+    } else if (c == '.' && !after_point) {
+      after_point = true;
+    } else {
+      break;
+    }
+  }
+  if (!any_digit) return 0.0;
+
+  // The exponent counts only when at least one digit follows its mark and sign.
+  if (i < n && IsExponentMark(text[i])) {
+    std::size_t j = i + 1;
+    while (j < n && IsSkipped(text[j])) ++j;
+    bool negative_exponent = false;
+    if (j < n && (text[j] == '+' || text[j] == '-')) {
+      negative_exponent = text[j] == '-';
+      ++j;
+    }
+    long long exponent = 0;
+    bool exponent_digit = false;
+    for (; j < n; ++j) {
+      if (IsSkipped(text[j])) continue;
+      if (!IsDigit(text[j])) break;
+      AddExponentDigit(exponent, text[j]);
+      exponent_digit = true;
+    }
+    if (exponent_digit) number.exponent = negative_exponent ? -exponent : exponent;
+  }
+  return ToDouble(number);
+}
+
+double StrictNumber(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  const std::string_view body = text.substr(begin, end - begin);
+  const std::size_t n = body.size();
+
+  DecimalText number;
+  std::size_t i = 0;
+  if (i < n && (body[i] == '+' || body[i] == '-')) {
+    number.negative = body[i] == '-';
+    ++i;
+  }
+  bool any_digit = false;
+  // Integer digits; a ',' may stand anywhere after the first of them.
+  for (; i < n; ++i) {
+    if (IsDigit(body[i])) {
+      AddMantissaDigit(number, body[i], false);
+      any_digit = true;
+    } else if (body[i] != ',' || !any_digit) {
+      break;
+    }
+  }
+  if (i < n && body[i] == '.') {
+    for (++i; i < n && IsDigit(body[i]); ++i) {
+      AddMantissaDigit(number, body[i], true);
+      any_digit = true;
+    }
+  }
+  if (!any_digit) throw CalcError("not a number");
+  if (i < n && IsExponentMark(body[i])) {
+    ++i;
+    bool negative_exponent = false;
+    if (i < n && (body[i] == '+' || body[i] == '-')) {
+      negative_exponent = body[i] == '-';
+      ++i;
+    }
+    if (i >= n || !IsDigit(body[i])) throw CalcError("not a number");
+    long long exponent = 0;
+    for (; i < n && IsDigit(body[i]); ++i) AddExponentDigit(exponent, body[i]);
+    number.exponent = negative_exponent ? -exponent : exponent;
+  }
+  if (i != n) throw CalcError("not a number");
+  return ToDouble(number);
+}
+
+void AppendFormatNumber(std::string& out, double value, std::string_view pattern) {
+  if (pattern.empty()) {
+    out += DoubleText(value);
+    return;
+  }
+  AppendPatterned(out, value, pattern, 15);
+}
+
+std::string FormatNumber(double value, std::string_view pattern) {
+  std::string out;
+  AppendFormatNumber(out, value, pattern);
+  return out;
+}
+
+std::string FormatNumber(float value, std::string_view pattern) {
+  if (pattern.empty()) return SingleText(value);
+  std::string out;
+  AppendPatterned(out, static_cast<double>(value), pattern, 7);
+  return out;
+}
+
+std::string FormatText(std::string_view text, std::string_view pattern) {
+  std::size_t width = 0;
+  for (char c : pattern) {
+    if (c == '@') ++width;
+  }
+  const std::size_t length = CharCount(text);
+  std::string out;
+  if (length < width) out.append(width - length, ' ');
+  out += text;
+  return out;
+}
+
+std::string SingleText(float value) { return ShortText(static_cast<double>(value), 7); }
+
+std::string DoubleText(double value) { return ShortText(value, 15); }
+
+std::string IntegerText(long long value) {
+  char text[24];
+  auto written = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, written.ptr);
+}
+
+std::string RightChars(std::string_view text, std::size_t n) {
+  const std::size_t length = CharCount(text);
+  if (n >= length) return std::string(text);
+  std::size_t i = 0;
+  for (std::size_t skipped = 0; skipped < length - n; ++skipped) i += CharBytes(text, i);
+  return std::string(text.substr(i));
+}
+
+std::size_t CharCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); i += CharBytes(text, i)) ++count;
+  return count;
+}
+
+}  // namespace zub

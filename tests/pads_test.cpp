@@ -1,0 +1,519 @@
+// Page 1, "衰减器": the attenuator pads, driven through the form model as a user drives them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/pages.h"
+#include "recording_host.h"
+
+namespace zub {
+namespace {
+
+using testing::Window;
+
+void ExpectInputErrorBox(const Window& w) {
+  ASSERT_EQ(w.host.messages.size(), 1u);
+  EXPECT_EQ(w.host.messages[0].text, "参数输入错误！");
+  EXPECT_EQ(w.host.messages[0].icon, Icon::None);
+  EXPECT_EQ(w.host.messages[0].title, "ZUB201b");
+}
+
+// The names of the controls written since the last look, in the order of their first write.
+std::vector<std::string> Written(Window& w) {
+  std::vector<std::string> names;
+  for (const Control* c : w.form.TakeChanges()) names.push_back(c->name);
+  return names;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Design-time values.
+
+struct Placement {
+  const char* name;
+  Kind kind;
+  const char* container;
+  int left, top, width, height;
+  const char* captionOrText;
+};
+
+const Placement kPlacements[] = {
+    {"Frame3", Kind::Frame, "SSTab1:1", 1260, 675, 1635, 2085, "衰减类型"},
+    {"Option7", Kind::OptionButton, "Frame3", 360, 495, 1005, 330, "Ｔ 型"},
+    {"Option8", Kind::OptionButton, "Frame3", 360, 990, 960, 375, "\u041F 型"},
+    {"Option9", Kind::OptionButton, "Frame3", 360, 1530, 1050, 330, "桥T型"},
+    {"Picture4", Kind::PictureBox, "SSTab1:1", 3870, 765, 2775, 1860, ""},
+    {"Picture5", Kind::PictureBox, "SSTab1:1", 3825, 765, 2925, 1935, ""},
+    {"Picture6", Kind::PictureBox, "SSTab1:1", 3915, 675, 2715, 2070, ""},
+    {"Label13", Kind::Label, "SSTab1:1", 1080, 3465, 840, 210, "输入阻抗"},
+    {"Text8", Kind::TextBox, "SSTab1:1", 2025, 3420, 870, 315, "75"},
+    {"Label16", Kind::Label, "SSTab1:1", 3015, 3510, 210, 210, "Ω"},
+    {"Label14", Kind::Label, "SSTab1:1", 1080, 3960, 840, 210, "输出阻抗"},
+    {"Text9", Kind::TextBox, "SSTab1:1", 2025, 3915, 870, 315, "75"},
+    {"Label17", Kind::Label, "SSTab1:1", 3015, 3975, 210, 210, "Ω"},
+    {"Label15", Kind::Label, "SSTab1:1", 1080, 4635, 840, 210, "衰 减 量"},
+    {"Text10", Kind::TextBox, "SSTab1:1", 2025, 4590, 870, 315, "10"},
+    {"Label18", Kind::Label, "SSTab1:1", 3015, 4635, 210, 210, "dB"},
+    {"Command7", Kind::CommandButton, "SSTab1:1", 3465, 3645, 1545, 375, "计算电阻值－>"},
+    {"Command8", Kind::CommandButton, "SSTab1:1", 3465, 4545, 1545, 375, "<—计算衰减量"},
+    {"Frame4", Kind::Frame, "SSTab1:1", 5310, 3240, 1995, 1770, "阻值(Ω)"},
+    {"Label19", Kind::Label, "Frame4", 315, 450, 270, 240, "R1"},
+    {"Text11", Kind::TextBox, "Frame4", 720, 405, 870, 315, ""},
+    {"Label20", Kind::Label, "Frame4", 315, 855, 270, 240, "R2"},
+    {"Text12", Kind::TextBox, "Frame4", 720, 810, 870, 315, ""},
+    {"Label21", Kind::Label, "Frame4", 315, 1260, 270, 240, "R3"},
+    {"Text13", Kind::TextBox, "Frame4", 720, 1215, 870, 315, ""},
+    {"Label28", Kind::Label, "SSTab1:1", 810, 5070, 4950, 180,
+     "特例：Zi=50 Zo=75 A=5.7259dB,电路为倒L形50-75阻抗转换器"},
+};
+
+TEST(PadPage, ControlsSitWhereTheDesignPutsThem) {
+  Window w;
+  for (const Placement& p : kPlacements) {
+    SCOPED_TRACE(p.name);
+    const Control& c = w.form.Get(p.name);
+    EXPECT_EQ(c.kind, p.kind);
+    EXPECT_EQ(c.container, p.container);
+    EXPECT_EQ(c.left, p.left);
+    EXPECT_EQ(c.top, p.top);
+    EXPECT_EQ(c.width, p.width);
+    EXPECT_EQ(c.height, p.height);
+    EXPECT_EQ(c.kind == Kind::TextBox ? c.text : c.caption, p.captionOrText);
+  }
+}
+
+TEST(PadPage, SeparatorIsTwoLinesOfAnEtchedRule) {
+  Window w;
+  const Control& upper = w.form.Get("Line3");
+  const Control& lower = w.form.Get("Line4");
+  EXPECT_EQ(upper.container, "SSTab1:1");
+  EXPECT_EQ((std::vector<int>{upper.x1, upper.y1, upper.x2, upper.y2}),
+            (std::vector<int>{315, 2970, 8055, 2970}));
+  EXPECT_EQ((std::vector<int>{lower.x1, lower.y1, lower.x2, lower.y2}),
+            (std::vector<int>{315, 3000, 8055, 3000}));
+  EXPECT_FALSE(upper.spec->borderColor.IsSet());
+  EXPECT_EQ(lower.spec->borderColor, Sys(SysColour::HighlightText));
+}
+
+struct Look {
+  const char* name;
+  const char* face;
+  double size;
+  bool bold;
+  Colour fore;
+  bool autoSize;
+};
+
+const Look kLooks[] = {
+    {"Frame3", "宋体", 10.5, false, Rgb(0x0000FF), false},
+    {"Option7", "宋体", 10.5, false, {}, false},
+    {"Option8", "宋体", 10.5, false, {}, false},
+    {"Option9", "宋体", 10.5, false, {}, false},
+    {"Label13", "宋体", 10.5, false, Rgb(0x0000FF), true},
+    {"Label16", "宋体", 10.5, false, Rgb(0x0000FF), true},
+    {"Label14", "宋体", 10.5, false, Rgb(0x0000FF), true},
+    {"Label17", "宋体", 10.5, false, Rgb(0x0000FF), true},
+    {"Label15", "宋体", 10.5, false, Rgb(0x0000FF), true},
+    {"Label18", "宋体", 10.5, false, Rgb(0x0000FF), true},
+    {"Text8", "宋体", 10.5, false, {}, false},
+    {"Text9", "宋体", 10.5, false, {}, false},
+    {"Text10", "宋体", 10.5, false, {}, false},
+    {"Command7", "宋体", 10.5, false, {}, false},
+    {"Command8", "宋体", 10.5, false, {}, false},
+    {"Frame4", "宋体", 10.5, false, Rgb(0x0000FF), false},
+    {"Label19", "Arial", 10.5, true, Rgb(0x0000FF), true},
+    {"Label20", "Arial", 10.5, true, Rgb(0x0000FF), true},
+    {"Label21", "Arial", 10.5, true, Rgb(0x0000FF), true},
+    {"Text11", "宋体", 10.5, false, {}, false},
+    {"Text12", "宋体", 10.5, false, {}, false},
+    {"Text13", "宋体", 10.5, false, {}, false},
+    {"Label28", "宋体", 9, false, Rgb(0xFF00FF), true},
+};
+
+TEST(PadPage, ControlsLookAsDesigned) {
+  Window w;
+  for (const Look& l : kLooks) {
+    SCOPED_TRACE(l.name);
+    const ControlSpec& s = *w.form.Get(l.name).spec;
+    EXPECT_EQ(s.font.face, l.face);
+    EXPECT_EQ(s.font.size, l.size);
+    EXPECT_EQ(s.font.bold, l.bold);
+    EXPECT_EQ(s.fore, l.fore);
+    EXPECT_EQ(s.autoSize, l.autoSize);
+  }
+}
+
+TEST(PadPage, DiagramsShareOnePlaceAndShowTheirArtwork) {
+  Window w;
+  struct Diagram {
+    const char* name;
+    const char* picture;
+    bool enabled;
+  };
+  for (const Diagram& d : {Diagram{"Picture4", "pad-pi", true}, Diagram{"Picture5", "pad-t", false},
+                           Diagram{"Picture6", "pad-bridged-t", false}}) {
+    SCOPED_TRACE(d.name);
+    const Control& c = w.form.Get(d.name);
+    EXPECT_EQ(c.spec->picture, d.picture);
+    EXPECT_EQ(c.spec->borderStyle, 0);
+    EXPECT_TRUE(c.spec->autoSize);
+    EXPECT_EQ(c.spec->back, Sys(SysColour::WindowBackground));
+    EXPECT_EQ(c.enabled, d.enabled);
+  }
+}
+
+TEST(PadPage, StartsWithThePiPadSelectedAndItsDiagramShown) {
+  Window w;
+  EXPECT_EQ(w.form.Value("Option7"), 0);
+  EXPECT_EQ(w.form.Value("Option8"), 1);
+  EXPECT_EQ(w.form.Value("Option9"), 0);
+  EXPECT_TRUE(w.form.Get("Picture4").visible);
+  EXPECT_FALSE(w.form.Get("Picture5").visible);
+  EXPECT_FALSE(w.form.Get("Picture6").visible);
+  EXPECT_FALSE(w.form.Get("Label28").visible);
+  EXPECT_TRUE(w.form.Get("Label16").visible);
+  EXPECT_TRUE(w.form.Get("Text8").visible);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pad type selection.
+
+struct ViewCase {
+  const char* option;
+  bool picture4, picture5, picture6, label28, inputImpedance;
+  int text9Top, label17Top;
+  std::vector<std::string> writeOrder;
+};
+
+const ViewCase kViews[] = {
+    {"Option7",
+     false,
+     true,
+     false,
+     true,
+     true,
+     3915,
+     3975,
+     {"Picture5", "Label28", "Picture4", "Picture6", "Label16", "Text8", "Text9", "Label17"}},
+    {"Option8",
+     true,
+     false,
+     false,
+     false,
+     true,
+     3915,
+     3975,
+     {"Picture4", "Label28", "Picture5", "Picture6", "Label16", "Text8", "Text9", "Label17"}},
+    {"Option9",
+     false,
+     false,
+     true,
+     false,
+     false,
+     3695,
+     3762,
+     {"Picture6", "Label28", "Picture4", "Picture5", "Label16", "Text8", "Text9", "Label17"}},
+};
+
+// Clicks an option button and returns the controls its handler wrote, leaving out the option
+// buttons themselves.
+std::vector<std::string> SelectType(Window& w, const char* option) {
+  w.form.TakeChanges();
+  w.form.UserClick(option);
+  std::vector<std::string> names;
+  for (const std::string& name : Written(w)) {
+    if (w.form.Get(name).kind != Kind::OptionButton) names.push_back(name);
+  }
+  return names;
+}
+
+TEST(PadTypeSelection, EachTypeShowsItsOwnView) {
+  // From every type to every type, so that each view is reached from each of the others.
+  for (const ViewCase& from : kViews) {
+    for (const ViewCase& to : kViews) {
+      SCOPED_TRACE(std::string(from.option) + " then " + to.option);
+      Window w;
+      SelectType(w, from.option);
+      std::vector<std::string> written = SelectType(w, to.option);
+      EXPECT_EQ(written, to.writeOrder);
+      EXPECT_EQ(w.form.Value(to.option), 1);
+      EXPECT_EQ(w.form.Get("Picture4").visible, to.picture4);
+      EXPECT_EQ(w.form.Get("Picture5").visible, to.picture5);
+      EXPECT_EQ(w.form.Get("Picture6").visible, to.picture6);
+      EXPECT_EQ(w.form.Get("Label28").visible, to.label28);
+      EXPECT_EQ(w.form.Get("Label16").visible, to.inputImpedance);
+      EXPECT_EQ(w.form.Get("Text8").visible, to.inputImpedance);
+      EXPECT_EQ(w.form.Get("Text9").top, to.text9Top);
+      EXPECT_EQ(w.form.Get("Label17").top, to.label17Top);
+      // Both impedance captions stay, and the diagrams keep their design-time Enabled.
+      EXPECT_TRUE(w.form.Get("Label13").visible);
+      EXPECT_TRUE(w.form.Get("Label14").visible);
+      EXPECT_TRUE(w.form.Get("Picture4").enabled);
+      EXPECT_FALSE(w.form.Get("Picture5").enabled);
+      EXPECT_FALSE(w.form.Get("Picture6").enabled);
+    }
+  }
+}
+
+TEST(PadTypeSelection, SwitchingKeepsTheFieldsAndTheNextClickUsesTheNewType) {
+  Window w;
+  w.form.UserClick("Command7");
+  EXPECT_EQ(w.Text("Text11"), "144.503");
+  w.form.UserClick("Option7");
+  EXPECT_EQ(w.Text("Text8"), "75");
+  EXPECT_EQ(w.Text("Text9"), "75");
+  EXPECT_EQ(w.Text("Text10"), "10");
+  EXPECT_EQ(w.Text("Text11"), "144.503");
+  EXPECT_EQ(w.Text("Text12"), "106.558");
+  EXPECT_EQ(w.Text("Text13"), "144.503");
+  w.form.UserClick("Command7");
+  EXPECT_EQ(w.Text("Text11"), "38.927");
+  EXPECT_EQ(w.Text("Text12"), "38.927");
+  EXPECT_EQ(w.Text("Text13"), "52.788");
+  EXPECT_TRUE(w.host.messages.empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Resistor values (Command7).
+
+struct ResistorCase {
+  const char* name;
+  const char* option;
+  const char* zi;
+  const char* zo;
+  const char* attenuation;
+  const char* r1;
+  const char* r2;
+  const char* r3;
+};
+
+const ResistorCase kResistorCases[] = {
+    {"Π pad 75/75 Ω 10 dB (the defaults)", "Option8", "75", "75", "10", "144.503", "106.558",
+     "144.503"},
+    {"T pad 75/75 Ω 10 dB", "Option7", "75", "75", "10", "38.927", "38.927", "52.788"},
+    {"bridged T 75 Ω 10 dB", "Option9", "75", "75", "10", "75.0", "162.171", "34.686"},
+    {"T pad 50/75 Ω 10 dB", "Option7", "50", "75", "10", "18.042", "48.613", "43.101"},
+    {"Π pad 50/75 Ω 10 dB drops the trailing zero of 207.850", "Option8", "50", "75", "10",
+     "77.139", "87.005", "207.85"},
+    {"T pad 50/75 Ω 5.7259 dB is an inverted L (R1 just below zero)", "Option7", "50", "75",
+     "5.7259", "-0.0", "43.301", "86.603"},
+    {"bridged T ignores Text8", "Option9", "abc", "75", "10", "75.0", "162.171", "34.686"},
+    {"bridged T ignores an out-of-range Text8", "Option9", "1e39", "75", "10", "75.0", "162.171",
+     "34.686"},
+    {"T pad with negative attenuation gives negative resistors", "Option7", "75", "75", "-10",
+     "-38.927", "-38.927", "-52.788"},
+    {"Π pad with negative attenuation gives negative resistors", "Option8", "75", "75", "-10",
+     "-144.503", "-106.558", "-144.503"},
+    {"text after the leading number is ignored", "Option8", "75Ω", " 75 ohm", "10 dB", "144.503",
+     "106.558", "144.503"},
+};
+
+TEST(PadResistors, FromImpedancesAndAttenuation) {
+  for (const ResistorCase& c : kResistorCases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.form.UserClick(c.option);
+    w.Type({{"Text8", c.zi}, {"Text9", c.zo}, {"Text10", c.attenuation}});
+    w.form.TakeChanges();
+    w.form.UserClick("Command7");
+    EXPECT_EQ(Written(w), (std::vector<std::string>{"Text11", "Text12", "Text13"}));
+    EXPECT_EQ(w.Text("Text11"), c.r1);
+    EXPECT_EQ(w.Text("Text12"), c.r2);
+    EXPECT_EQ(w.Text("Text13"), c.r3);
+    EXPECT_EQ(w.Text("Text8"), c.zi);
+    EXPECT_EQ(w.Text("Text9"), c.zo);
+    EXPECT_EQ(w.Text("Text10"), c.attenuation);
+    EXPECT_TRUE(w.host.messages.empty());
+  }
+}
+
+struct ResistorFailure {
+  const char* name;
+  const char* option;
+  const char* zi;
+  const char* zo;
+  const char* attenuation;
+};
+
+const ResistorFailure kResistorFailures[] = {
+    {"T pad, attenuation 0", "Option7", "75", "75", "0"},
+    {"Π pad, attenuation 0", "Option8", "75", "75", "0"},
+    {"bridged T, attenuation 0", "Option9", "75", "75", "0"},
+    {"Π pad, empty attenuation", "Option8", "75", "75", ""},
+    {"T pad, Zi × Zo negative", "Option7", "-75", "75", "10"},
+    {"Π pad, Zi 0 makes the T values 0", "Option8", "0", "75", "10"},
+    {"Π pad, empty Text8 reads as 0", "Option8", "", "75", "10"},
+    {"bridged T, impedance 0", "Option9", "75", "0", "10"},
+    {"T pad, 800 dB takes sinh beyond a single", "Option7", "75", "75", "800"},
+    {"Π pad, Text8 beyond a single", "Option8", "1e39", "75", "10"},
+    {"T pad, Text9 beyond a single", "Option7", "75", "-1e39", "10"},
+    {"bridged T, Text10 beyond a single", "Option9", "75", "75", "3.5e38"},
+};
+
+TEST(PadResistors, FailuresKeepTheResistorFields) {
+  for (const ResistorFailure& c : kResistorFailures) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.form.UserClick(c.option);
+    w.Type({{"Text8", c.zi},
+            {"Text9", c.zo},
+            {"Text10", c.attenuation},
+            {"Text11", "r1"},
+            {"Text12", "r2"},
+            {"Text13", "r3"}});
+    w.form.TakeChanges();
+    w.form.UserClick("Command7");
+    EXPECT_TRUE(Written(w).empty());
+    EXPECT_EQ(w.Text("Text11"), "r1");
+    EXPECT_EQ(w.Text("Text12"), "r2");
+    EXPECT_EQ(w.Text("Text13"), "r3");
+    ExpectInputErrorBox(w);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Impedances and attenuation (Command8).
+
+struct AnalysisCase {
+  const char* name;
+  const char* option;
+  const char* r1;
+  const char* r2;
+  const char* r3;
+  const char* zi;
+  const char* zo;
+  const char* attenuation;
+  const char* r3After;  // Text13 afterwards
+  std::vector<std::string> written;
+};
+
+const std::vector<std::string> kAnalysisFields{"Text8", "Text9", "Text10"};
+const std::vector<std::string> kBridgedFields{"Text8", "Text9", "Text10", "Text13"};
+
+const AnalysisCase kAnalysisCases[] = {
+    {"T pad 10/10/100 Ω", "Option7", "10", "10", "100", "45.83", "45.83", "3.86", "100",
+     kAnalysisFields},
+    {"Π pad 144.503/106.558/144.503 Ω comes back to 75 Ω and 10 dB", "Option8", "144.503",
+     "106.558", "144.503", "75.", "75.", "10.", "144.503", kAnalysisFields},
+    {"T pad 18.042/48.613/43.101 Ω comes back to 50/75 Ω and 10 dB", "Option7", "18.042", "48.613",
+     "43.101", "50.", "75.", "10.", "43.101", kAnalysisFields},
+    // The T analysis writes 76.94, 144.27 and 17.12; the bridged T then overwrites Text9, Text13
+    // and Text10.
+    {"bridged T 50/120/30 Ω", "Option9", "50", "120", "30", "76.94", "50", "10.63", "20.83",
+     kBridgedFields},
+    {"bridged T 75/162.171/34.686 Ω comes back to 75 Ω and 10 dB", "Option9", "75.0", "162.171",
+     "34.686", "106.59", "75", "10.", "34.69", kBridgedFields},
+    {"bridged T shows a fractional R1 as its shortest text", "Option9", "75.5", "120", "30",
+     "102.46", "75.5", "8.26", "47.5", kBridgedFields},
+};
+
+TEST(PadAnalysis, FromResistors) {
+  for (const AnalysisCase& c : kAnalysisCases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.form.UserClick(c.option);
+    w.Type({{"Text8", "zi"},
+            {"Text9", "zo"},
+            {"Text10", "a"},
+            {"Text11", c.r1},
+            {"Text12", c.r2},
+            {"Text13", c.r3}});
+    w.form.TakeChanges();
+    w.form.UserClick("Command8");
+    EXPECT_EQ(Written(w), c.written);
+    EXPECT_EQ(w.Text("Text8"), c.zi);
+    EXPECT_EQ(w.Text("Text9"), c.zo);
+    EXPECT_EQ(w.Text("Text10"), c.attenuation);
+    EXPECT_EQ(w.Text("Text11"), c.r1);
+    EXPECT_EQ(w.Text("Text12"), c.r2);
+    EXPECT_EQ(w.Text("Text13"), c.r3After);
+    EXPECT_TRUE(w.host.messages.empty());
+  }
+}
+
+// For failures: what each field holds afterwards ("zi", "zo", "a" where the field kept the text
+// typed before the click).
+const AnalysisCase kAnalysisFailures[] = {
+    {"Π pad, all three fields empty (Σ = 0)", "Option8", "", "", "", "zi", "zo", "a", "", {}},
+    {"T pad, R3 + R2 = 0", "Option7", "10", "-30", "30", "zi", "zo", "a", "30", {}},
+    {"T pad, R3 + R1 = 0", "Option7", "-30", "10", "30", "zi", "zo", "a", "30", {}},
+    {"T pad, square root of a negative number",
+     "Option7",
+     "1",
+     "1",
+     "-2",
+     "zi",
+     "zo",
+     "a",
+     "-2",
+     {}},
+    {"T pad, R2 beyond a single", "Option7", "10", "1e39", "100", "zi", "zo", "a", "100", {}},
+    {"T pad, empty R3 writes the impedances and stops at q = 1",
+     "Option7",
+     "144.503",
+     "106.558",
+     "",
+     "144.5",
+     "106.56",
+     "a",
+     "",
+     {"Text8", "Text9"}},
+    {"bridged T, empty R3 stops before the bridged T steps",
+     "Option9",
+     "50",
+     "120",
+     "",
+     "50.",
+     "120.",
+     "a",
+     "",
+     {"Text8", "Text9"}},
+    // The T analysis of 50/0/30 passes; R3 = R1² / R2 then divides by zero.
+    {"bridged T, R2 0 fails after writing its impedance", "Option9", "50", "0", "30", "63.25", "50",
+     "9.33", "30", kAnalysisFields},
+    // The T analysis of 0/120/30 passes; ln(R2 / R1 + 1) then divides by zero.
+    {"bridged T, R1 0 fails after writing its impedance and R3", "Option9", "0", "120", "30",
+     "26.83", "0", "12.55", ".", kBridgedFields},
+};
+
+TEST(PadAnalysis, FailuresKeepWhatWasWritten) {
+  for (const AnalysisCase& c : kAnalysisFailures) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    w.form.UserClick(c.option);
+    w.Type({{"Text8", "zi"},
+            {"Text9", "zo"},
+            {"Text10", "a"},
+            {"Text11", c.r1},
+            {"Text12", c.r2},
+            {"Text13", c.r3}});
+    w.form.TakeChanges();
+    w.form.UserClick("Command8");
+    EXPECT_EQ(Written(w), c.written);
+    EXPECT_EQ(w.Text("Text8"), c.zi);
+    EXPECT_EQ(w.Text("Text9"), c.zo);
+    EXPECT_EQ(w.Text("Text10"), c.attenuation);
+    EXPECT_EQ(w.Text("Text13"), c.r3After);
+    ExpectInputErrorBox(w);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Both directions.
+
+TEST(PadRoundTrip, DefaultsGoRightThenLeftBackToTheirValues) {
+  for (const char* option : {"Option7", "Option8", "Option9"}) {
+    SCOPED_TRACE(option);
+    Window w;
+    w.form.UserClick(option);
+    w.form.UserClick("Command7");
+    w.Type({{"Text10", ""}});
+    w.form.UserClick("Command8");
+    EXPECT_EQ(w.Text("Text9"), std::string(option) == "Option9" ? "75" : "75.");
+    EXPECT_EQ(w.Text("Text10"), "10.");
+    EXPECT_TRUE(w.host.messages.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zub
