@@ -35,6 +35,7 @@ struct SearchCase {
 
 constexpr SearchCase k246At20{"246.25", "Option6", 0.2};  // 397 lines
 constexpr SearchCase k782At20{"782", "Option6", 0.2};     // 527 lines, the longest list
+constexpr SearchCase kZeroAt20{"0", "Option6", 0.2};      // no line: the grid walk alone
 
 // CPU nanoseconds per run of each floor and each search, by wanted value.
 struct Timings {
@@ -130,11 +131,15 @@ void BM_FloorSnprintf_246_25_20pct(benchmark::State& state) { FloorSnprintf(stat
 void BM_Search_246_25_20pct(benchmark::State& state) { Search(state, k246At20); }
 void BM_FloorSnprintf_782_20pct(benchmark::State& state) { FloorSnprintf(state, k782At20); }
 void BM_Search_782_20pct(benchmark::State& state) { Search(state, k782At20); }
+void BM_FloorSnprintf_0_20pct(benchmark::State& state) { FloorSnprintf(state, kZeroAt20); }
+void BM_Search_0_20pct(benchmark::State& state) { Search(state, kZeroAt20); }
 
 // Each floor runs before its search, which reads the floor's time.
 BENCHMARK(BM_FloorSnprintf_246_25_20pct);
 BENCHMARK(BM_Search_246_25_20pct);
 BENCHMARK(BM_FloorSnprintf_782_20pct);
 BENCHMARK(BM_Search_782_20pct);
+BENCHMARK(BM_FloorSnprintf_0_20pct);
+BENCHMARK(BM_Search_0_20pct);
 
 }  // namespace

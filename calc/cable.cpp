@@ -1,5 +1,5 @@
-// Page 5, "电缆阻抗": a worksheet of five coaxial cable columns. Each column holds D (inner diameter
-// of the outer conductor, mm), d (outer diameter of the inner conductor, mm), ε (relative
+// Page 5, "电缆阻抗": a worksheet of five coaxial cable columns. Each column holds D (inner
+// diameter of the outer conductor, mm), d (outer diameter of the inner conductor, mm), ε (relative
 // dielectric constant) and Z0 (Ω); one button computes Z0 of every column, the other ε. Both use
 // Z0 = 138.16 × log10(D / d) / √ε, with the constant exactly 138.16.
 //
@@ -26,6 +26,7 @@ constexpr std::string_view kPage = "SSTab1:5";
 constexpr Font kSong105{.face = "宋体", .size = 10.5};
 constexpr Colour kCellBack = Rgb(0xC0FFFF);
 
+// clang-format off
 // One value cell of the worksheet: a borderless light cyan field over the table picture.
 constexpr ControlSpec Cell(std::string_view name, int left, int top, int width,
                            std::string_view text) {
@@ -66,6 +67,7 @@ const ControlSpec kControls[] = {
      .top = 4500, .width = 2355, .height = 465, .caption = "计算材料介电常数ε",
      .click = Command10_Click},
 };
+// clang-format on
 
 struct Column {
   std::string_view D;

@@ -32,6 +32,7 @@ constexpr Colour kWindowBack = Sys(SysColour::WindowBackground);
 constexpr Colour kHighlight = Sys(SysColour::Highlight);
 constexpr std::string_view kPage = "SSTab1:0";
 
+// clang-format off
 const ControlSpec kControls[] = {
     // The coil calculator.
     {.name = "Picture7", .kind = Kind::PictureBox, .container = kPage, .left = 225, .top = 585,
@@ -116,6 +117,7 @@ const ControlSpec kControls[] = {
      .top = 1485, .width = 780, .height = 330, .caption = "20%", .font = kSong105,
      .fore = kHighlight},
 };
+// clang-format on
 
 // Writes the type number of a coil. The diameter field takes the 8-digit form's place value when
 // the turns need three digits.

@@ -35,6 +35,7 @@ constexpr int kLabel17Top = 3975;
 constexpr int kBridgedText9Top = 3695;
 constexpr int kBridgedLabel17Top = 3762;
 
+// clang-format off
 const ControlSpec kControls[] = {
     // The pad type and its diagram.
     {.name = "Frame3", .kind = Kind::Frame, .container = kPage, .left = 1260, .top = 675,
@@ -117,6 +118,7 @@ const ControlSpec kControls[] = {
      .caption = "特例：Zi=50 Zo=75 A=5.7259dB,电路为倒L形50-75阻抗转换器", .font = kSong9,
      .fore = kMagenta, .autoSize = true},
 };
+// clang-format on
 
 // A field read leniently and stored as a single.
 float ReadSingle(const FormModel& form, std::string_view field) {
@@ -147,27 +149,25 @@ void ShowView(FormModel& form, const PadView& view) {
   form.SetTop("Label17", view.label17Top);
 }
 
+// clang-format off
+constexpr PadView kTView{.diagram = "Picture5", .hidden1 = "Picture4", .hidden2 = "Picture6",
+                         .note = true, .inputImpedance = true, .text9Top = kText9Top,
+                         .label17Top = kLabel17Top};
+constexpr PadView kPiView{.diagram = "Picture4", .hidden1 = "Picture5", .hidden2 = "Picture6",
+                          .note = false, .inputImpedance = true, .text9Top = kText9Top,
+                          .label17Top = kLabel17Top};
+constexpr PadView kBridgedView{.diagram = "Picture6", .hidden1 = "Picture4",
+                               .hidden2 = "Picture5", .note = false, .inputImpedance = false,
+                               .text9Top = kBridgedText9Top, .label17Top = kBridgedLabel17Top};
+// clang-format on
+
 }  // namespace
 
 std::span<const ControlSpec> PadPageControls() { return kControls; }
 
-void Option7_Click(FormModel& form) {
-  ShowView(form, {.diagram = "Picture5", .hidden1 = "Picture4", .hidden2 = "Picture6",
-                  .note = true, .inputImpedance = true, .text9Top = kText9Top,
-                  .label17Top = kLabel17Top});
-}
-
-void Option8_Click(FormModel& form) {
-  ShowView(form, {.diagram = "Picture4", .hidden1 = "Picture5", .hidden2 = "Picture6",
-                  .note = false, .inputImpedance = true, .text9Top = kText9Top,
-                  .label17Top = kLabel17Top});
-}
-
-void Option9_Click(FormModel& form) {
-  ShowView(form, {.diagram = "Picture6", .hidden1 = "Picture4", .hidden2 = "Picture5",
-                  .note = false, .inputImpedance = false, .text9Top = kBridgedText9Top,
-                  .label17Top = kBridgedLabel17Top});
-}
+void Option7_Click(FormModel& form) { ShowView(form, kTView); }
+void Option8_Click(FormModel& form) { ShowView(form, kPiView); }
+void Option9_Click(FormModel& form) { ShowView(form, kBridgedView); }
 
 // Resistors from the impedances and the attenuation. The T pad is computed for every type; the
 // Π converts it, the bridged T replaces it (the bridged T has one impedance, Text9, on both sides).

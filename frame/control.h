@@ -1,4 +1,5 @@
-// Control: one entry of the in-memory window, and ControlSpec, the design-time row it is built from.
+// Control: one entry of the in-memory window, and ControlSpec, the design-time row it is built
+// from.
 #pragma once
 
 #include <cstdint>
@@ -76,15 +77,15 @@ struct ControlSpec {
   Font font;
   Colour fore;
   Colour back;
-  int alignment = 0;              // 0 left, 1 right, 2 centred
-  int borderStyle = kDefault;     // 0 none, 1 single/sunken; kDefault: the kind's default
-  int backStyle = 1;              // 0 transparent (labels)
+  int alignment = 0;           // 0 left, 1 right, 2 centred
+  int borderStyle = kDefault;  // 0 none, 1 single/sunken; kDefault: the kind's default
+  int backStyle = 1;           // 0 transparent (labels)
   bool autoSize = false;
   bool multiLine = false;
-  int scrollBars = 0;             // 2 vertical
-  int style = 0;                  // 1: a command button that shows its picture
-  std::string_view picture;       // artwork name, e.g. "play"
-  Colour borderColor;             // lines
+  int scrollBars = 0;        // 2 vertical
+  int style = 0;             // 1: a command button that shows its picture
+  std::string_view picture;  // artwork name, e.g. "play"
+  Colour borderColor;        // lines
   ClickHandler click = nullptr;
   KeyUpHandler keyUp = nullptr;
 };

@@ -23,6 +23,7 @@ namespace {
 
 constexpr Font kCreditFont{.face = "Arial", .size = 12, .italic = true};
 
+// clang-format off
 const ControlSpec kControls[] = {
     {.name = "SSTab1", .kind = Kind::SSTab, .left = 480, .top = 570, .width = 8385,
      .height = 5415, .value = 0, .font = {.face = "宋体", .size = 9.75}},
@@ -52,6 +53,7 @@ const ControlSpec kControls[] = {
     {.name = "Picture16", .kind = Kind::PictureBox, .left = 270, .top = 6780, .width = 8565,
      .height = 6225, .visible = false, .picture = "reference-sheet", .click = Picture16_Click},
 };
+// clang-format on
 
 }  // namespace
 

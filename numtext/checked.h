@@ -13,13 +13,14 @@ namespace zub {
 [[noreturn]] void RaiseCalcError(const char* what);
 
 // A double whose every operation is checked. Converts implicitly from the plain number types so
-// that a formula reads as written: (1000 * (((0.0197 * D) * D) * n) * n) / ((9 * D) + (20 * n) * d).
+// that a formula reads as written: (1000 * (((0.0197 * D) * D) * n) * n) / ((9 * D) + (20 * n) *
+// d).
 class Num {
  public:
   constexpr Num() = default;
-  constexpr Num(double v) : v_(v) {}  // NOLINT(google-explicit-constructor)
+  constexpr Num(double v) : v_(v) {}                      // NOLINT(google-explicit-constructor)
   constexpr Num(float v) : v_(static_cast<double>(v)) {}  // NOLINT(google-explicit-constructor)
-  constexpr Num(int v) : v_(static_cast<double>(v)) {}  // NOLINT(google-explicit-constructor)
+  constexpr Num(int v) : v_(static_cast<double>(v)) {}    // NOLINT(google-explicit-constructor)
 
   constexpr double value() const { return v_; }
 

@@ -230,7 +230,8 @@ void FormWindow::Build() {
           QWidget* w = Create(*c, parent);
           if (c->kind == Kind::SSTab) {
             for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
-              createChildren(c->name + ":" + std::to_string(i), pages_[static_cast<std::size_t>(i)]);
+              createChildren(c->name + ":" + std::to_string(i),
+                             pages_[static_cast<std::size_t>(i)]);
             }
             tabBar_->raise();
           } else if (c->kind == Kind::Frame || c->kind == Kind::PictureBox) {
@@ -248,9 +249,7 @@ QWidget* FormWindow::Create(Control& c, QWidget* parent) {
   const ControlSpec& s = *c.spec;
   QWidget* w = nullptr;
   const std::string name = c.name;
-  auto click = [this, name] {
-    Dispatch([this, name] { form_.UserClick(name); });
-  };
+  auto click = [this, name] { Dispatch([this, name] { form_.UserClick(name); }); };
   switch (c.kind) {
     case Kind::TextBox: {
       if (s.multiLine) {
@@ -363,7 +362,7 @@ void FormWindow::ApplyLook(const Control& c, QWidget* w) {
     pal.setColor(QPalette::Text, fore);
     pal.setColor(QPalette::ButtonText, fore);
   }
-  QColor back = s.back.IsSet() ? ToQColor(s.back, pal)
+  QColor back = s.back.IsSet()            ? ToQColor(s.back, pal)
                 : c.kind == Kind::TextBox ? pal.color(QPalette::Base)
                                           : pal.color(QPalette::Button);
   pal.setColor(c.kind == Kind::TextBox ? QPalette::Base : QPalette::Window, back);
@@ -446,7 +445,7 @@ void FormWindow::ShowPage(int page) {
 }
 
 QWidget* FormWindow::ContainerWidget(const Control& c) const {
-  const Control* container = form_.Find(c.container) ;
+  const Control* container = form_.Find(c.container);
   return container == nullptr ? nullptr : widgets_.at(container);
 }
 

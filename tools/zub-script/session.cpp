@@ -16,7 +16,9 @@ namespace zub::script {
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
 std::string Line(const QJsonObject& o) {
@@ -34,10 +36,11 @@ QJsonValue ToJson(const PropValue& v) {
 std::string ContainerName(const Control& c) { return c.container; }
 
 QJsonObject Describe(const FormModel& form, const Control& c) {
-  QJsonObject o{{"Name", Q(c.name)}, {"Kind", Q(KindName(c.kind))}, {"Container", Q(ContainerName(c))}};
-  for (Prop p : {Prop::Left, Prop::Top, Prop::Width, Prop::Height, Prop::X1, Prop::Y1, Prop::X2,
-                 Prop::Y2, Prop::Caption, Prop::Text, Prop::Value, Prop::Enabled, Prop::Visible,
-                 Prop::ToolTipText}) {
+  QJsonObject o{
+      {"Name", Q(c.name)}, {"Kind", Q(KindName(c.kind))}, {"Container", Q(ContainerName(c))}};
+  for (Prop p :
+       {Prop::Left, Prop::Top, Prop::Width, Prop::Height, Prop::X1, Prop::Y1, Prop::X2, Prop::Y2,
+        Prop::Caption, Prop::Text, Prop::Value, Prop::Enabled, Prop::Visible, Prop::ToolTipText}) {
     if (KindHas(c.kind, p)) o.insert(Q(PropName(p)), ToJson(ReadProp(c, p)));
   }
   if (c.kind == Kind::SSTab) {
@@ -78,7 +81,8 @@ std::optional<PropValue> FromJson(const Control& c, Prop prop, const QJsonValue&
 
 }  // namespace
 
-Session::Session(std::function<void(std::string_view)> sink) : sink_(std::move(sink)), form_(*this) {
+Session::Session(std::function<void(std::string_view)> sink)
+    : sink_(std::move(sink)), form_(*this) {
   BuildForm1(form_);
   form_.RaiseLoad();
   form_.TakeChanges();
@@ -146,7 +150,8 @@ bool Session::Handle(std::string_view line) {
       if (c == nullptr) return;
       std::optional<Prop> p = property(*c);
       if (!p) return;
-      reply = QJsonObject{{"name", Q(c->name)}, {"prop", Q(PropName(*p))}, {"value", ToJson(ReadProp(*c, *p))}};
+      reply = QJsonObject{
+          {"name", Q(c->name)}, {"prop", Q(PropName(*p))}, {"value", ToJson(ReadProp(*c, *p))}};
     } else if (op == "click") {
       Control* c = control();
       if (c == nullptr) return;
