@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# ZUB's one entry point on a Debian 12 machine.
+#   ./build.sh run    installs what is missing, builds, and starts the window
+#   ./build.sh test   installs what is missing, builds, and runs every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# Debian packages, each for one job (see the README).
+packages=(
+  build-essential cmake                   # compiler and build
+  qt6-base-dev qt6-svg-dev                # the window (Widgets), JSON for the driver, SVG artwork
+  libgtest-dev libgmock-dev               # tests
+  libbenchmark-dev                        # benchmarks
+  fonts-arphic-uming                      # the Song face shown for "宋体"
+  fonts-liberation2                       # metric twins of Arial
+  xvfb xauth xdotool x11-utils            # real-window tests on a private X display
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j"$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build
+    exec ./build/ui/zub
+    ;;
+  test)
+    install_missing
+    build
+    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
