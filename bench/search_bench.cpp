@@ -3,7 +3,6 @@
 // reserved buffer. Each search benchmark runs after its floor and reports x_floor, its time per
 // search divided by the floor's; a summary of the ratios is printed when the program ends.
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include <cmath>
@@ -101,8 +100,7 @@ void FloorSnprintf(benchmark::State& state, const SearchCase& c) {
     lines = list.size() / 35;
     benchmark::DoNotOptimize(list.data());
   }
-  timings.floor[c.wanted] =
-      (ThreadNanoseconds() - start) / static_cast<double>(state.iterations());
+  timings.floor[c.wanted] = (ThreadNanoseconds() - start) / static_cast<double>(state.iterations());
   state.counters["lines"] = static_cast<double>(lines);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -151,6 +153,14 @@ TEST_F(WindowTest, TheReferenceSheetOpensOverEverything) {
 }  // namespace zub::ui
 
 int main(int argc, char** argv) {
+  // Offscreen, at scale 1, with a private runtime folder: no display is needed and nothing of
+  // the user's session is touched.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_SCALE_FACTOR", "1");
+  QTemporaryDir runtime;
+  QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
   QApplication app(argc, argv);
   zub::ui::SetUpApplication(app);
   ::testing::InitGoogleTest(&argc, argv);
