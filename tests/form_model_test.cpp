@@ -130,7 +130,9 @@ TEST(Frame, OptionButtonsOfOneContainerFormAGroup) {
 // Recorded clicks for the nesting test.
 std::vector<std::string> gClicks;
 void RecordA(FormModel& form) {
-  gClicks.push_back("A" + std::to_string(form.Value("BoxA")));
+  std::string entry = "A";
+  entry += std::to_string(form.Value("BoxA"));
+  gClicks.push_back(entry);
   if (form.Value("BoxA") == 1) form.SetValue("BoxB", 1);
   gClicks.push_back("A-end");
 }
