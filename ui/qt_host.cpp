@@ -1,11 +1,33 @@
 #include "ui/qt_host.h"
 
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "ui/binder.h"
 #include "ui/single_instance.h"
 
 namespace zub::ui {
+
+namespace {
+
+// While a box is open, closing the window dismisses the box, so that the window can close and
+// the program end cleanly instead of leaving an orphaned box behind.
+class CloseDismissesBox : public QObject {
+ public:
+  explicit CloseDismissesBox(QMessageBox* box) : box_(box) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close && box_ != nullptr) box_->done(QMessageBox::Ok);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<QMessageBox> box_;
+};
+
+}  // namespace
 
 void QtHost::ShowMessage(const Message& m) {
   if (window_ != nullptr) window_->Sync();
@@ -15,7 +37,10 @@ void QtHost::ShowMessage(const Message& m) {
   QMessageBox box(icon, QString::fromStdString(m.title), QString::fromStdString(m.text),
                   QMessageBox::Ok, window_);
   box.setObjectName("zubMessageBox");
+  CloseDismissesBox closer(&box);
+  if (window_ != nullptr) window_->installEventFilter(&closer);
   box.exec();
+  if (window_ != nullptr) window_->removeEventFilter(&closer);
 }
 
 bool QtHost::AnotherInstanceRunning() {

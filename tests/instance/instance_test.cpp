@@ -1,0 +1,150 @@
+// The per-user lock behind "程序已经运行！", and closing the window while a message box is open.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+
+#include "calc/form.h"
+#include "ui/application.h"
+#include "ui/binder.h"
+#include "ui/qt_host.h"
+#include "ui/single_instance.h"
+
+namespace zub::ui {
+namespace {
+
+std::string PrivateTempDir() {
+  char path[] = "/tmp/zub-instance-test-XXXXXX";
+  return mkdtemp(path);
+}
+
+TEST(SingleInstance, TheSecondHolderSeesTheFirstAndTheLockFreesOnExit) {
+  std::string dir = PrivateTempDir();
+  {
+    SingleInstance first(dir);
+    EXPECT_FALSE(first.AnotherRunning());
+    SingleInstance second(dir);
+    EXPECT_TRUE(second.AnotherRunning());
+  }
+  SingleInstance third(dir);
+  EXPECT_FALSE(third.AnotherRunning());
+  struct stat st {};
+  ASSERT_EQ(stat(third.LockPath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);  // only the user can open the lock
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SingleInstance, AHardKilledHolderDoesNotBlockTheNextStart) {
+  std::string dir = PrivateTempDir();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  if (child == 0) {
+    SingleInstance held(dir);
+    char ok = held.AnotherRunning() ? 'n' : 'y';
+    (void)!write(ready[1], &ok, 1);
+    pause();
+    _exit(0);
+  }
+  char ok = 0;
+  ASSERT_EQ(read(ready[0], &ok, 1), 1);
+  EXPECT_EQ(ok, 'y');
+  EXPECT_TRUE(SingleInstance(dir).AnotherRunning());
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_FALSE(SingleInstance(dir).AnotherRunning());
+  close(ready[0]);
+  close(ready[1]);
+  std::filesystem::remove_all(dir);
+}
+
+// Another user's folder is never used for the lock: a runtime folder that is not ours is passed
+// over, and a squatted fallback folder lets the program start rather than refusing it.
+TEST(SingleInstance, ASecondUsersFolderCannotStopTheProgram) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a folder owned by another user";
+  std::string theirs = PrivateTempDir();
+  ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
+  std::string fallback = "/tmp/zub-" + std::to_string(getuid());
+  std::string saved = fallback + ".saved-by-test";
+  bool hadFallback = std::filesystem::exists(fallback);
+  if (hadFallback) std::filesystem::rename(fallback, saved);
+  ASSERT_EQ(mkdir(fallback.c_str(), 0700), 0);
+  ASSERT_EQ(chown(fallback.c_str(), 65534, 65534), 0);  // squatted by "nobody"
+
+  const char* oldXdg = std::getenv("XDG_RUNTIME_DIR");
+  std::string keep = oldXdg != nullptr ? oldXdg : "";
+  setenv("XDG_RUNTIME_DIR", theirs.c_str(), 1);
+  {
+    SingleInstance first;
+    SingleInstance second;
+    EXPECT_FALSE(first.AnotherRunning());
+    EXPECT_FALSE(second.AnotherRunning());
+    EXPECT_EQ(first.LockPath(), "");
+  }
+  if (oldXdg != nullptr) {
+    setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+  } else {
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+  std::filesystem::remove_all(fallback);
+  if (hadFallback) std::filesystem::rename(saved, fallback);
+  std::filesystem::remove_all(theirs);
+}
+
+TEST(SingleInstance, TheLockFileIsNeverFollowedThroughALink) {
+  std::string dir = PrivateTempDir();
+  std::string target = dir + "/elsewhere";
+  ASSERT_EQ(symlink(target.c_str(), (dir + "/zub.lock").c_str()), 0);
+  SingleInstance instance(dir);
+  EXPECT_FALSE(instance.AnotherRunning());  // starts, without a lock
+  EXPECT_FALSE(std::filesystem::exists(target));
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Lifecycle, ClosingTheWindowWhileABoxIsOpenEndsCleanly) {
+  QtHost host(nullptr);
+  FormModel form(host);
+  BuildForm1(form);
+  form.RaiseLoad();
+  FormWindow window(form);
+  host.SetWindow(&window);
+  window.show();
+  bool boxSeen = false;
+  QTimer::singleShot(50, [&] {
+    boxSeen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+    window.close();
+  });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] {
+    ADD_FAILURE() << "the box stayed open";
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  watchdog.start(5000);
+  form.UserClick("Picture7");  // the help box, modal
+  window.Sync();
+  watchdog.stop();
+  EXPECT_TRUE(boxSeen);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  host.SetWindow(nullptr);
+}
+
+}  // namespace
+}  // namespace zub::ui
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  zub::ui::SetUpApplication(app);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
