@@ -1,6 +1,7 @@
 // The air-core coil calculator of page 0, through the form model as a user drives it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -343,6 +344,93 @@ TEST(CoilPage, ThePhotoShowsTheHelpBox) {
   EXPECT_EQ(w.host.messages[0].icon, Icon::None);
   EXPECT_EQ(w.host.messages[0].title, "ZUB201b");
   EXPECT_EQ(Fields(w), before);
+}
+
+}  // namespace
+}  // namespace zub
+
+namespace zub {
+namespace {
+
+// Page 0 at its design-time values after Load, as the window's control table gives them.
+TEST(CoilPage, DesignTimeValues) {
+  struct Row {
+    const char* name;
+    Kind kind;
+    const char* container;
+    int left, top, width, height;
+    const char* captionOrText;
+    int value;
+    double fontSize;  // 0: the window's 12 pt
+    std::int32_t fore;
+  };
+  const Row rows[] = {
+      {"Picture7", Kind::PictureBox, "SSTab1:0", 225, 585, 1545, 1155, "", 0, 0, -1},
+      {"Option1", Kind::OptionButton, "SSTab1:0", 1890, 465, 1050, 375, "型  号", 1, 0, 0xFF0000},
+      {"Option2", Kind::OptionButton, "SSTab1:0", 1890, 1500, 1095, 375, "电感量", 0, 0, 0xFF0000},
+      {"Text1", Kind::TextBox, "SSTab1:0", 2970, 465, 1140, 375, "30125040", 0, 0, 0xFF00FF},
+      {"Text2", Kind::TextBox, "SSTab1:0", 2970, 1500, 1140, 375, "", 0, 0, 0xFF00FF},
+      {"Label1", Kind::Label, "SSTab1:0", 4140, 1545, 420, 285, "nH", 0, 0, 0x0000FF},
+      {"Command1", Kind::CommandButton, "SSTab1:0", 4545, 945, 690, 510, "", 0, 0, -1},
+      {"Check1", Kind::CheckBox, "SSTab1:0", 5535, 465, 1275, 375, "内  径φ", 0, 0, 0xFF0000},
+      {"Check2", Kind::CheckBox, "SSTab1:0", 5535, 990, 1230, 420, "匝  数N", 0, 0, 0xFF0000},
+      {"Check3", Kind::CheckBox, "SSTab1:0", 5535, 1530, 1185, 375, "线  径d", 0, 0, 0xFF0000},
+      {"Text3", Kind::TextBox, "SSTab1:0", 6795, 465, 825, 360, "", 0, 0, 0x008000},
+      {"Text4", Kind::TextBox, "SSTab1:0", 6795, 997, 825, 360, "", 0, 0, 0x008000},
+      {"Text5", Kind::TextBox, "SSTab1:0", 6795, 1530, 825, 360, "", 0, 0, 0x008000},
+      {"Label2", Kind::Label, "SSTab1:0", 7695, 510, 330, 330, "mm", 0, 0, 0x0000FF},
+      {"Label3", Kind::Label, "SSTab1:0", 7695, 1050, 330, 240, "圈", 0, 0, 0x0000FF},
+      {"Label4", Kind::Label, "SSTab1:0", 7695, 1545, 330, 240, "mm", 0, 0, 0x0000FF},
+      {"Picture1", Kind::PictureBox, "SSTab1:0", 480, 1920, 375, 375, "", 0, 0, -1},
+      {"Label7", Kind::Label, "SSTab1:0", 960, 2040, 4320, 180,
+       "已知电感型号，计算电感量和电感的内径、匝数、线径", 0, 9, 0x0000C0},
+      {"Label5", Kind::Label, "SSTab1:0", 540, 2715, 1050, 210, "标称电感量", 0, 10.5, 0x000080},
+      {"Text6", Kind::TextBox, "SSTab1:0", 1710, 2625, 1185, 375, "", 0, 0, 0xC000C0},
+      {"Label6", Kind::Label, "SSTab1:0", 2970, 2700, 375, 240, "nH", 0, 0, 0x0000FF},
+      {"Command2", Kind::CommandButton, "SSTab1:0", 3825, 2535, 690, 510, "", 0, 0, -1},
+      {"Picture3", Kind::PictureBox, "SSTab1:0", 4815, 2610, 375, 375, "", 0, 0, -1},
+      {"Label10", Kind::Label, "SSTab1:0", 5265, 2700, 1530, 180, "搜索匹配电感型号 ", 0, 9,
+       0x0000C0},
+      {"Frame1", Kind::Frame, "SSTab1:0", 405, 3120, 6045, 2055, "匹配电感", 0, 10.5, 0x000080},
+      {"Text7", Kind::TextBox, "Frame1", 180, 360, 5685, 1485, "", 0, 14.25, 0x0000C0},
+      {"Frame2", Kind::Frame, "SSTab1:0", 6750, 3120, 1230, 2055, "误差", 0, 10.5, 0x000080},
+      {"Option3", Kind::OptionButton, "Frame2", 225, 450, 600, 240, "1%", 0, 10.5, -1},
+      {"Option4", Kind::OptionButton, "Frame2", 225, 780, 555, 285, "5%", 1, 10.5, -1},
+      {"Option5", Kind::OptionButton, "Frame2", 225, 1155, 735, 240, "10%", 0, 10.5, -1},
+      {"Option6", Kind::OptionButton, "Frame2", 225, 1485, 780, 330, "20%", 0, 10.5, -1},
+  };
+  testing::Window w;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const Control& c = w.form.Get(r.name);
+    EXPECT_EQ(c.kind, r.kind);
+    EXPECT_EQ(c.container, r.container);
+    EXPECT_EQ(c.left, r.left);
+    EXPECT_EQ(c.top, r.top);
+    EXPECT_EQ(c.width, r.width);
+    EXPECT_EQ(c.height, r.height);
+    EXPECT_EQ(c.kind == Kind::TextBox ? c.text : c.caption, r.captionOrText);
+    EXPECT_EQ(c.value, r.value);
+    EXPECT_EQ(c.spec->font.size, r.fontSize);
+    EXPECT_EQ(c.spec->fore.rgb, r.fore);
+  }
+  const FormModel& f = w.form;
+  EXPECT_EQ(f.Get("Picture7").toolTip, "单击帮助");
+  EXPECT_EQ(f.Get("Command1").toolTip, "开始计算");
+  EXPECT_EQ(f.Get("Command2").toolTip, "搜索符合标称电感量的匹配电感型号");
+  EXPECT_EQ(f.Get("Frame2").toolTip, "选择搜索精度");
+  EXPECT_EQ(f.Get("Command1").spec->style, 1);
+  EXPECT_EQ(f.Get("Text7").spec->scrollBars, 2);
+  EXPECT_TRUE(f.Get("Text7").spec->multiLine);
+  EXPECT_EQ(f.Get("Text7").spec->back, Rgb(0xF0F0F0));
+  EXPECT_EQ(f.Get("Option3").spec->fore, Sys(SysColour::Highlight));
+  const Control& line1 = f.Get("Line1");
+  EXPECT_EQ((std::array{line1.x1, line1.y1, line1.x2, line1.y2}),
+            (std::array{225, 2370, 8100, 2370}));
+  const Control& line2 = f.Get("Line2");
+  EXPECT_EQ((std::array{line2.x1, line2.y1, line2.x2, line2.y2}),
+            (std::array{225, 2400, 8100, 2400}));
+  EXPECT_EQ(line2.spec->borderColor, Sys(SysColour::MenuBackground));
 }
 
 }  // namespace

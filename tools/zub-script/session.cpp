@@ -35,6 +35,52 @@ QJsonValue ToJson(const PropValue& v) {
 
 std::string ContainerName(const Control& c) { return c.container; }
 
+QString ColourText(Colour c) {
+  if (c.rgb >= 0) return "#" + QString("%1").arg(c.rgb, 6, 16, QChar('0')).toUpper();
+  switch (c.sys) {
+    case SysColour::WindowBackground:
+      return "WindowBackground";
+    case SysColour::WindowText:
+      return "WindowText";
+    case SysColour::ButtonFace:
+      return "ButtonFace";
+    case SysColour::Highlight:
+      return "Highlight";
+    case SysColour::HighlightText:
+      return "HighlightText";
+    case SysColour::MenuBackground:
+      return "MenuBackground";
+    case SysColour::None:
+      break;
+  }
+  return {};
+}
+
+// The design-time look: the font (the window's where the control names none), colours and the
+// other look properties that differ from the kind's defaults.
+QJsonObject Look(const ControlSpec& s) {
+  QJsonObject look;
+  if (s.kind != Kind::Line) {
+    const Font& f = s.font.face.empty() ? kForm1.font : s.font;
+    look = {{"FontName", Q(f.face)},
+            {"FontSize", f.size},
+            {"FontBold", f.bold},
+            {"FontItalic", f.italic}};
+  }
+  if (s.fore.IsSet()) look.insert("ForeColor", ColourText(s.fore));
+  if (s.back.IsSet()) look.insert("BackColor", ColourText(s.back));
+  if (s.borderColor.IsSet()) look.insert("BorderColor", ColourText(s.borderColor));
+  if (s.alignment != 0) look.insert("Alignment", s.alignment);
+  if (s.borderStyle != kDefault) look.insert("BorderStyle", s.borderStyle);
+  if (s.backStyle != 1) look.insert("BackStyle", s.backStyle);
+  if (s.autoSize) look.insert("AutoSize", true);
+  if (s.multiLine) look.insert("MultiLine", true);
+  if (s.scrollBars != 0) look.insert("ScrollBars", s.scrollBars);
+  if (s.style != 0) look.insert("Style", s.style);
+  if (!s.picture.empty()) look.insert("Picture", Q(s.picture));
+  return look;
+}
+
 QJsonObject Describe(const FormModel& form, const Control& c) {
   QJsonObject o{
       {"Name", Q(c.name)}, {"Kind", Q(KindName(c.kind))}, {"Container", Q(ContainerName(c))}};
@@ -49,6 +95,7 @@ QJsonObject Describe(const FormModel& form, const Control& c) {
     o.insert("TabCaptions", captions);
     o.insert("Caption", Q(kTabCaptions[static_cast<std::size_t>(form.CurrentPage())]));
   }
+  if (c.spec != nullptr) o.insert("Look", Look(*c.spec));
   return o;
 }
 
