@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 # Debian packages, each for one job (see the README).
 packages=(
-  build-essential cmake                   # compiler and build
+  build-essential cmake git clang-format  # compiler, build, format check
   qt6-base-dev qt6-svg-dev                # the window (Widgets), JSON for the driver, SVG artwork
   libgtest-dev libgmock-dev               # tests
   libbenchmark-dev                        # benchmarks
