@@ -71,33 +71,33 @@ TEST(Script, AMessageBoxIsWrittenBeforeTheReply) {
   auto out = RunScript({Set("Text1", "abc"), Click("Command1"), Get("Text2")});
   ASSERT_EQ(out.size(), 4u);
   EXPECT_EQ(out[0], R"({"ok":true})");
-  EXPECT_EQ(out[1],
-            R"({"message":{"icon":"warning","text":"参数输入错误！","title":"错误信息"}})");
+  EXPECT_EQ(out[1], R"({"message":{"icon":"warning","text":"参数输入错误！","title":"错误信息"}})");
   EXPECT_EQ(out[2], R"({"ok":true})");
   EXPECT_EQ(out[3], Value("Text2", ""));
 }
 
 TEST(Script, ClicksAUserCouldNotMakeAreIgnored) {
-  auto out = RunScript({Click("Check1"), Click("Picture16"), Click("Picture17"), Click("Picture16")});
+  auto out =
+      RunScript({Click("Check1"), Click("Picture16"), Click("Picture17"), Click("Picture16")});
   EXPECT_EQ(out, (std::vector<std::string>{R"({"ignored":"disabled"})", R"({"ignored":"hidden"})",
                                            R"({"ok":true})", R"({"ok":true})"}));
 }
 
 TEST(Script, KeyUpFocusAndPage) {
   auto out = RunScript({R"({"op":"focus"})", R"({"op":"keyup","name":"Text1","key":13,"shift":0})",
-                  R"({"op":"focus"})", R"({"op":"page","index":4})",
-                  R"({"op":"get","name":"SSTab1","prop":"Value"})"});
-  EXPECT_EQ(out, (std::vector<std::string>{
-                     R"({"focus":""})", R"({"ok":true})", R"({"focus":"Command1"})",
-                     R"({"ok":true})", R"({"name":"SSTab1","prop":"Value","value":4})"}));
+                        R"({"op":"focus"})", R"({"op":"page","index":4})",
+                        R"({"op":"get","name":"SSTab1","prop":"Value"})"});
+  EXPECT_EQ(out, (std::vector<std::string>{R"({"focus":""})", R"({"ok":true})",
+                                           R"({"focus":"Command1"})", R"({"ok":true})",
+                                           R"({"name":"SSTab1","prop":"Value","value":4})"}));
 }
 
 TEST(Script, TypedValuesAndInductanceMode) {
   auto out = RunScript({Click("Option2"), Click("Check1"), Click("Check3"),
-                  R"({"op":"get","name":"Check3","prop":"Value"})",
-                  R"({"op":"get","name":"Option1","prop":"Value"})", Set("Text2", "100"),
-                  Set("Text3", "3"), Set("Text5", "0.4"), Click("Command1"), Get("Text4"),
-                  Get("Text1")});
+                        R"({"op":"get","name":"Check3","prop":"Value"})",
+                        R"({"op":"get","name":"Option1","prop":"Value"})", Set("Text2", "100"),
+                        Set("Text3", "3"), Set("Text5", "0.4"), Click("Command1"), Get("Text4"),
+                        Get("Text1")});
   ASSERT_EQ(out.size(), 11u);
   EXPECT_EQ(out[3], R"({"name":"Check3","prop":"Value","value":1})");
   EXPECT_EQ(out[4], R"({"name":"Option1","prop":"Value","value":false})");
@@ -168,8 +168,8 @@ TEST(Script, OneCaseOfEveryCalculatorHandler) {
 
 TEST(Script, OnePadOfEachType) {
   auto out = RunScript({Click("Option7"), Click("Command7"), Get("Text11"), Click("Option9"),
-                  Click("Command7"), Get("Text12"), Click("Option8"), Click("Command7"),
-                  Get("Text13")});
+                        Click("Command7"), Get("Text12"), Click("Option8"), Click("Command7"),
+                        Get("Text13")});
   ASSERT_EQ(out.size(), 9u);
   EXPECT_EQ(out[2], Value("Text11", "38.927"));
   EXPECT_EQ(out[5], Value("Text12", "162.171"));
@@ -199,10 +199,10 @@ TEST(Script, DumpListsEveryControlAsTheModelHasIt) {
     EXPECT_EQ(o.value("Name").toString().toStdString(), c.name);
     EXPECT_EQ(o.value("Kind").toString().toStdString(), zub::KindName(c.kind));
     EXPECT_EQ(o.value("Container").toString().toStdString(), c.container);
-    for (zub::Prop p : {zub::Prop::Left, zub::Prop::Top, zub::Prop::Width, zub::Prop::Height,
-                        zub::Prop::X1, zub::Prop::Y1, zub::Prop::X2, zub::Prop::Y2,
-                        zub::Prop::Caption, zub::Prop::Text, zub::Prop::Value,
-                        zub::Prop::Enabled, zub::Prop::Visible, zub::Prop::ToolTipText}) {
+    for (zub::Prop p :
+         {zub::Prop::Left, zub::Prop::Top, zub::Prop::Width, zub::Prop::Height, zub::Prop::X1,
+          zub::Prop::Y1, zub::Prop::X2, zub::Prop::Y2, zub::Prop::Caption, zub::Prop::Text,
+          zub::Prop::Value, zub::Prop::Enabled, zub::Prop::Visible, zub::Prop::ToolTipText}) {
       QString key = QString::fromUtf8(zub::PropName(p).data());
       if (c.kind == zub::Kind::SSTab && p == zub::Prop::Caption) continue;
       ASSERT_EQ(o.contains(key), zub::KindHas(c.kind, p)) << key.toStdString();
