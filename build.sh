@@ -14,6 +14,8 @@ packages=(
   fonts-arphic-uming                      # the Song face shown for "宋体"
   fonts-liberation2                       # metric twins of Arial
   xvfb xauth xdotool x11-utils            # real-window tests on a private X display
+  desktop-file-utils appstream            # validating the desktop entry and metainfo
+  dpkg-dev file                           # cpack -G DEB (shlibdeps)
 )
 
 install_missing() {

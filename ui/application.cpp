@@ -14,7 +14,6 @@ namespace zub::ui {
 
 void SetUpApplication(QApplication& app) {
   app.setApplicationName("zub");
-  app.setApplicationDisplayName("ZUB");
   app.setDesktopFileName(kAppId);
   app.setStyle(QStyleFactory::create("Fusion"));
   // "宋体" is a Song (Ming) face: on Debian a plain look-up falls back to a sans-serif face, so
