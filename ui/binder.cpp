@@ -2,19 +2,28 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOption>
 #include <QStyleOptionTabWidgetFrame>
 #include <QSvgRenderer>
 #include <QTabBar>
+#include <QTextBoundaryFinder>
+#include <QXmlStreamReader>
 #include <algorithm>
+#include <charconv>
 #include <map>
+#include <set>
 
 #include "frame/form1.h"
 
@@ -39,6 +48,105 @@ QSvgRenderer* Artwork(std::string_view name) {
   }
   cache.emplace(std::string(name), renderer);
   return renderer;
+}
+
+// An icon drawn from the artwork at the size asked for, in device pixels: a picture button shows
+// its picture sharp at any screen scale, never a small bitmap blown up.
+class ArtworkIconEngine : public QIconEngine {
+ public:
+  explicit ArtworkIconEngine(std::string name) : name_(std::move(name)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+    QSvgRenderer* r = Artwork(name_);
+    if (r == nullptr) return;
+    QSizeF size = QSizeF(r->defaultSize()).scaled(rect.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(), size);
+    target.moveCenter(QRectF(rect).center());
+    r->render(painter, target);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QString key = QStringLiteral("zub-artwork:%1:%2x%3:%4")
+                      .arg(Q(name_))
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(static_cast<int>(mode));
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) return pixmap;
+    pixmap = QPixmap(size);
+    pixmap.fill(Qt::transparent);
+    {
+      QPainter p(&pixmap);
+      paint(&p, QRect(QPoint(), size), mode, state);
+    }
+    if (mode == QIcon::Disabled) {
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    QSvgRenderer* r = Artwork(name_);
+    return r == nullptr ? size : r->defaultSize().scaled(size, Qt::KeepAspectRatio);
+  }
+  // The sizes a window system asks for first: the picture's own, and twice that for dense screens.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QSvgRenderer* r = Artwork(name_);
+    if (r == nullptr) return {};
+    return {r->defaultSize(), r->defaultSize() * 2};
+  }
+  QIconEngine* clone() const override { return new ArtworkIconEngine(name_); }
+  QString key() const override { return QStringLiteral("zub-artwork"); }
+
+ private:
+  std::string name_;
+};
+
+QIcon ArtworkIcon(std::string_view name) { return QIcon(new ArtworkIconEngine(std::string(name))); }
+
+// The words drawn in a picture, each with the start of its baseline, in pixels of the picture.
+struct DrawnText {
+  QPointF at;
+  QString text;
+};
+
+const std::vector<DrawnText>& ArtworkTexts(std::string_view name) {
+  static std::map<std::string, std::vector<DrawnText>, std::less<>> cache;
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second;
+  std::vector<DrawnText>& texts = cache[std::string(name)];
+  QSvgRenderer* renderer = Artwork(name);
+  QFile file(":/zub/" + Q(name) + ".svg");
+  if (renderer == nullptr || !file.open(QIODevice::ReadOnly)) return texts;
+  QRectF view = renderer->viewBoxF();
+  QSizeF size = renderer->defaultSize();
+  qreal sx = view.width() > 0 ? size.width() / view.width() : 1;
+  qreal sy = view.height() > 0 ? size.height() / view.height() : 1;
+  auto number = [](const QXmlStreamAttributes& a, const char* attribute) {
+    QString value = a.value(QLatin1String(attribute)).toString().trimmed();
+    return value.section(QRegularExpression("[\\s,]+"), 0, 0).toDouble();
+  };
+  // Words inside a transformed group are left out: where they land is not worth working out.
+  std::vector<bool> transformed{false};
+  QXmlStreamReader xml(&file);
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      bool moved = transformed.back() || xml.attributes().hasAttribute("transform");
+      if (xml.name() == QLatin1String("text")) {
+        QPointF at((number(xml.attributes(), "x") - view.x()) * sx,
+                   (number(xml.attributes(), "y") - view.y()) * sy);
+        QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        if (!moved && !text.isEmpty()) texts.push_back({at, text});
+      } else {
+        transformed.push_back(moved);
+      }
+    } else if (xml.isEndElement() && transformed.size() > 1) {
+      transformed.pop_back();
+    }
+  }
+  return texts;
 }
 
 QColor ToQColor(Colour c, const QPalette& palette) {
@@ -137,7 +245,7 @@ class LineWidget : public QWidget {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   void SetEnds(QPoint a, QPoint b) {
-    QRect box = QRect(a, b).normalized().adjusted(0, 0, 1, 1);
+    QRect box = QRect(a, b).normalized();  // the pixels of both ends, nothing more
     a_ = a - box.topLeft();
     b_ = b - box.topLeft();
     setGeometry(box);
@@ -145,9 +253,11 @@ class LineWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    // Through the middle of the end pixels, one pixel wide: a whole line at any screen scale.
     QPainter p(this);
     p.setPen(QPen(colour_, 1));
-    p.drawLine(a_, b_);
+    const QPointF middle(0.5, 0.5);
+    p.drawLine(QPointF(a_) + middle, QPointF(b_) + middle);
   }
 
  private:
@@ -181,18 +291,130 @@ int StackClass(Kind k) {
   return k == Kind::Line ? 0 : k == Kind::Label ? 1 : 2;
 }
 
+// The controls the Tab key stops at. Pictures that take a click are left to the mouse.
+bool TakesFocus(Kind k) {
+  return k == Kind::TextBox || k == Kind::CommandButton || k == Kind::OptionButton ||
+         k == Kind::CheckBox;
+}
+
+// Controls whose tops lie within this many twips of each other read as one row.
+constexpr int kRowTolerance = 120;
+// How far from its box a caption or a unit may stand on the box's row.
+constexpr int kCaptionReach = 300;
+
+// A control's box in twips: left, top, right and bottom edges.
+struct Box {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int CentreX() const { return (left + right) / 2; }
+  int CentreY() const { return (top + bottom) / 2; }
+};
+
+Box BoxOf(const Control& c) { return {c.left, c.top, c.left + c.width, c.top + c.height}; }
+
+// The tab page a control is shown on (-1 outside the tab control), and its box measured from the
+// page's corner, the offsets of the frames and picture boxes that hold it added.
+struct Placement {
+  int page = -1;
+  Box box;
+};
+
+Placement PlaceOf(FormModel& form, const Control& c) {
+  Placement p{-1, BoxOf(c)};
+  std::string_view container = c.container;
+  while (const Control* holder = form.Find(container)) {
+    p.box.left += holder->left;
+    p.box.right += holder->left;
+    p.box.top += holder->top;
+    p.box.bottom += holder->top;
+    container = holder->container;
+  }
+  if (std::size_t colon = container.rfind(':'); colon != std::string_view::npos) {
+    std::from_chars(container.data() + colon + 1, container.data() + container.size(), p.page);
+  }
+  return p;
+}
+
+// Reading order: rows from the top (a control joins the row whose first control's top is within
+// the tolerance of its own), each row from the left.
+template <class Item>
+void SortIntoReadingOrder(std::vector<Item>& items) {
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.box.top < b.box.top; });
+  for (std::size_t start = 0; start < items.size();) {
+    std::size_t end = start + 1;
+    while (end < items.size() && items[end].box.top - items[start].box.top <= kRowTolerance) ++end;
+    std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(start),
+                     items.begin() + static_cast<std::ptrdiff_t>(end),
+                     [](const Item& a, const Item& b) { return a.box.left < b.box.left; });
+    start = end;
+  }
+}
+
+// A caption names something only when it holds a letter or a digit: ":" and "/" between two
+// boxes are separators.
+bool Names(const std::string& caption) {
+  QString text = Q(caption);
+  return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isLetterOrNumber(); });
+}
+
+QString CaptionText(const Control& c) { return Q(c.caption).trimmed(); }
+
+// The widest piece of a text that a line may not be broken inside.
+int WidestUnbreakable(const QFontMetrics& fm, const QString& text) {
+  int widest = 0;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype end = breaks.toNextBoundary();
+    if (end < 0) end = text.size();
+    widest = std::max(widest, fm.horizontalAdvance(text.mid(start, end - start).trimmed()));
+    start = end;
+  }
+  return widest;
+}
+
+// The box of a label that is not sized to its caption. The window's Song face stands in for the
+// original one and may draw a caption a little wider; where the caption would then be cut off,
+// the label grows just enough, about the edge its text is aligned to (a wrapping label: as wide
+// as its widest unbreakable piece, and as tall as its wrapped lines).
+QRect Unclipped(const QLabel& label, QRect r, int alignment) {
+  QFontMetrics fm(label.font());
+  int frame = 2 * label.frameWidth();
+  QString text = label.text();
+  bool wraps = r.height() - frame >= 2 * fm.lineSpacing();
+  int needed = (wraps ? WidestUnbreakable(fm, text) : fm.horizontalAdvance(text)) + frame;
+  if (needed > r.width()) {
+    int grow = needed - r.width();
+    if (alignment == 1) {
+      r.setLeft(r.left() - grow);
+    } else if (alignment == 2) {
+      r.setLeft(r.left() - grow / 2);
+      r.setWidth(needed);
+    } else {
+      r.setWidth(needed);
+    }
+  }
+  if (wraps) {
+    int height = label.heightForWidth(r.width());
+    if (height > r.height()) r.setHeight(height);
+  }
+  return r;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(FormModel& form, QWidget* parent) : QWidget(parent), form_(form) {
   setWindowTitle(Q(kForm1.caption));
-  setWindowIcon(QIcon(":/zub/" + Q(kForm1.icon) + ".svg"));
+  setWindowIcon(ArtworkIcon(kForm1.icon));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(Px(kForm1.width), Px(kForm1.height));
   setFont(ToQFont(kForm1.font));
   QPalette pal = palette();
-  pal.setColor(QPalette::WindowText, ToQColor(kForm1.fore, pal));
+  // Disabled controls keep the style's grey.
+  pal.setColor(QPalette::Active, QPalette::WindowText, ToQColor(kForm1.fore, pal));
+  pal.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(kForm1.fore, pal));
   setPalette(pal);
   Build();
   form_.TakeChanges();  // the widgets were built from the current values
@@ -243,6 +465,8 @@ void FormWindow::Build() {
   // The reference sheet lies above everything once shown.
   if (QWidget* sheet = WidgetOf("Picture16")) sheet->raise();
   ShowPage(form_.CurrentPage());
+  FindFieldNames();
+  ApplyTabOrder();
 }
 
 QWidget* FormWindow::Create(Control& c, QWidget* parent) {
@@ -259,6 +483,7 @@ QWidget* FormWindow::Create(Control& c, QWidget* parent) {
         edit->setHorizontalScrollBarPolicy(s.scrollBars & 1 ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setTabChangesFocus(true);  // Tab leaves the box like any other
         if (s.borderStyle == 0) edit->setFrameStyle(QFrame::NoFrame);
         connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, name] {
           if (!syncing_) form_.UserSetText(name, edit->toPlainText().toStdString());
@@ -289,7 +514,7 @@ QWidget* FormWindow::Create(Control& c, QWidget* parent) {
     case Kind::CommandButton: {
       auto* button = new QPushButton(parent);
       if (s.style == 1) {
-        button->setIcon(QIcon(":/zub/" + Q(s.picture) + ".svg"));
+        button->setIcon(ArtworkIcon(s.picture));
         if (QSvgRenderer* r = Artwork(s.picture)) button->setIconSize(r->defaultSize());
       }
       button->setAutoDefault(false);
@@ -357,10 +582,13 @@ void FormWindow::ApplyLook(const Control& c, QWidget* w) {
   if (c.kind != Kind::SSTab && c.kind != Kind::Line) w->setFont(ToQFont(s.font));
   QPalette pal = w->palette();
   if (s.fore.IsSet()) {
+    // A disabled control keeps the style's grey text.
     QColor fore = ToQColor(s.fore, pal);
-    pal.setColor(QPalette::WindowText, fore);
-    pal.setColor(QPalette::Text, fore);
-    pal.setColor(QPalette::ButtonText, fore);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+      pal.setColor(group, QPalette::WindowText, fore);
+      pal.setColor(group, QPalette::Text, fore);
+      pal.setColor(group, QPalette::ButtonText, fore);
+    }
   }
   QColor back = s.back.IsSet()            ? ToQColor(s.back, pal)
                 : c.kind == Kind::TextBox ? pal.color(QPalette::Base)
@@ -385,7 +613,10 @@ void FormWindow::ApplyGeometry(const Control& c, QWidget* w) {
     if (picture.isValid()) r.setSize(picture + QSize(frame, frame));
   } else if (s.autoSize && c.kind == Kind::Label) {
     r.setSize(w->sizeHint());
+  } else if (c.kind == Kind::Label) {
+    r = Unclipped(*static_cast<QLabel*>(w), r, s.alignment);
   }
+  if (TakesFocus(c.kind) && w->geometry() != r) orderChanged_ = true;
   w->setGeometry(r);
   if (c.kind == Kind::SSTab) {
     tabBar_->setGeometry(0, 0, r.width(), tabBar_->sizeHint().height());
@@ -427,10 +658,15 @@ void FormWindow::Apply(const Control& c) {
       break;
   }
   w->setToolTip(Q(c.toolTip));
+  // A picture is spoken as what its tooltip says it does.
+  if ((c.kind == Kind::CommandButton && c.spec->style == 1) || c.kind == Kind::PictureBox) {
+    w->setAccessibleName(Q(c.toolTip));
+  }
   w->setEnabled(c.enabled);
   ApplyGeometry(c, w);
   w->setVisible(c.visible);
   syncing_ = false;
+  for (auto [it, end] = namesFields_.equal_range(&c); it != end; ++it) ApplyFieldName(*it->second);
 }
 
 void FormWindow::ShowPage(int page) {
@@ -442,6 +678,214 @@ void FormWindow::ShowPage(int page) {
     pages_[i]->setVisible(static_cast<int>(i) == page);
   }
   syncing_ = was;
+}
+
+void FormWindow::ApplyTabOrder() {
+  orderChanged_ = false;
+  if (tabBar_ == nullptr) return;
+  struct Stop {
+    Box box;
+    QWidget* widget;
+  };
+  std::vector<std::vector<Stop>> pages(pages_.size());
+  for (const Control& c : form_.Controls()) {
+    if (!TakesFocus(c.kind)) continue;
+    Placement p = PlaceOf(form_, c);
+    if (p.page < 0 || p.page >= static_cast<int>(pages.size())) continue;
+    pages[static_cast<std::size_t>(p.page)].push_back({p.box, widgets_.at(&c)});
+  }
+  QWidget* previous = tabBar_;
+  for (std::vector<Stop>& stops : pages) {
+    SortIntoReadingOrder(stops);
+    for (const Stop& stop : stops) {
+      setTabOrder(previous, stop.widget);
+      previous = stop.widget;
+    }
+  }
+}
+
+void FormWindow::FindFieldNames() {
+  std::map<std::string, std::vector<const Control*>> byContainer;
+  for (const Control& c : form_.Controls()) byContainer[c.container].push_back(&c);
+
+  struct Named {
+    Box box;
+    const Control* field;
+    QString name;
+  };
+  std::map<int, std::vector<Named>> byPage;
+
+  for (const auto& [container, list] : byContainer) {
+    std::vector<const Control*> fields, blockers, captions;
+    for (const Control* c : list) {
+      if (c->kind == Kind::TextBox) fields.push_back(c);
+      if (TakesFocus(c->kind)) blockers.push_back(c);
+      bool captioned =
+          c->kind == Kind::Label || c->kind == Kind::CheckBox || c->kind == Kind::OptionButton;
+      if (captioned && Names(c->caption)) captions.push_back(c);
+    }
+    // True when no text box or button stands between a and b on the row of the box `row`.
+    auto clear = [&](const Control* a, const Control* b, const Box& row) {
+      int from = std::min(BoxOf(*a).CentreX(), BoxOf(*b).CentreX());
+      int to = std::max(BoxOf(*a).CentreX(), BoxOf(*b).CentreX());
+      return std::none_of(blockers.begin(), blockers.end(), [&](const Control* k) {
+        Box bk = BoxOf(*k);
+        return k != a && k != b && bk.top < row.bottom && bk.bottom > row.top &&
+               bk.CentreX() > from && bk.CentreX() < to;
+      });
+    };
+    struct Found {
+      const Control* control = nullptr;
+      int gap = 0;
+    };
+    std::map<const Control*, Found> before, after, above;  // by field
+    std::set<const Control*> used;
+    // A caption on a box's row belongs to the box nearest to it: a label just right of one box
+    // and just left of the next is the next one's caption. Only labels serve as units.
+    for (const Control* caption : captions) {
+      Box bc = BoxOf(*caption);
+      const Control* owner = nullptr;
+      int best = 0;
+      bool leading = false;
+      for (const Control* f : fields) {
+        Box bf = BoxOf(*f);
+        if (bc.CentreY() < bf.top || bc.CentreY() > bf.bottom) continue;
+        bool isBefore = bc.CentreX() < bf.left && bc.right <= bf.left + kRowTolerance;
+        bool isAfter = caption->kind == Kind::Label && bc.CentreX() > bf.right &&
+                       bc.left >= bf.right - kRowTolerance;
+        if ((!isBefore && !isAfter) || !clear(caption, f, bf)) continue;
+        int gap = std::max(0, isBefore ? bf.left - bc.right : bc.left - bf.right);
+        if (gap > kCaptionReach) continue;
+        if (owner == nullptr || gap < best || (gap == best && isBefore)) {
+          owner = f;
+          best = gap;
+          leading = isBefore;
+        }
+      }
+      if (owner == nullptr) continue;
+      used.insert(caption);
+      Found& slot = leading ? before[owner] : after[owner];
+      if (slot.control == nullptr || best < slot.gap) slot = {caption, best};
+    }
+    // A caption over its box: the nearest label just above it, for a box with none on its left.
+    for (const Control* caption : captions) {
+      if (caption->kind != Kind::Label || used.count(caption) != 0) continue;
+      Box bc = BoxOf(*caption);
+      const Control* owner = nullptr;
+      int best = 0;
+      for (const Control* f : fields) {
+        Box bf = BoxOf(*f);
+        int gap = bf.top - bc.bottom;
+        if (before.count(f) != 0 || gap < 0 || gap > kCaptionReach || bc.left >= bf.right ||
+            bc.right <= bf.left) {
+          continue;
+        }
+        if (owner == nullptr || gap < best) {
+          owner = f;
+          best = gap;
+        }
+      }
+      if (owner == nullptr) continue;
+      Found& slot = above[owner];
+      if (slot.control == nullptr || best < slot.gap) slot = {caption, best};
+    }
+
+    for (const Control* f : fields) {
+      FieldName name;
+      if (auto it = before.find(f); it != before.end()) {
+        name.parts.push_back(it->second.control);
+      } else if (auto up = above.find(f); up != above.end()) {
+        name.parts.push_back(up->second.control);
+      } else {
+        name.fixed = FallbackName(*f, list);
+        if (name.fixed.isEmpty()) {
+          if (const Control* frame = form_.Find(f->container);
+              frame != nullptr && frame->kind == Kind::Frame) {
+            name.parts.push_back(frame);
+          } else {
+            name.fixed = QStringLiteral("文本框");
+          }
+        }
+      }
+      if (auto it = after.find(f); it != after.end()) name.parts.push_back(it->second.control);
+      for (const Control* part : name.parts) namesFields_.emplace(part, f);
+      fieldNames_[f] = name;
+      ApplyFieldName(*f);
+      Placement p = PlaceOf(form_, *f);
+      byPage[p.page].push_back({p.box, f, widgets_.at(f)->accessibleName()});
+    }
+  }
+
+  // Boxes of one page that would share a name are numbered in reading order.
+  for (auto& [page, named] : byPage) {
+    SortIntoReadingOrder(named);
+    std::map<QString, int> count, seen;
+    for (const Named& n : named) ++count[n.name];
+    for (const Named& n : named) {
+      if (count[n.name] < 2) continue;
+      fieldNames_[n.field].number = ++seen[n.name];
+      ApplyFieldName(*n.field);
+    }
+  }
+}
+
+QString FormWindow::FallbackName(const Control& field,
+                                 const std::vector<const Control*>& neighbours) const {
+  QWidget* w = widgets_.at(&field);
+  Box bf = BoxOf(field);
+  // The headings of a table drawn in the picture the box lies on: the words on the box's row, to
+  // its left.
+  for (const Control* c : neighbours) {
+    if (c->kind != Kind::PictureBox || c == &field) continue;
+    Box bp = BoxOf(*c);
+    if (bf.CentreX() < bp.left || bf.CentreX() > bp.right || bf.CentreY() < bp.top ||
+        bf.CentreY() > bp.bottom) {
+      continue;
+    }
+    auto* picture = static_cast<QFrame*>(widgets_.at(c));
+    QRect r = w->geometry().translated(-picture->geometry().topLeft() -
+                                       picture->contentsRect().topLeft());
+    std::vector<DrawnText> row;
+    for (const DrawnText& t : ArtworkTexts(c->spec->picture)) {
+      if (t.at.y() >= r.top() && t.at.y() <= r.bottom() + 1 && t.at.x() < r.left()) {
+        row.push_back(t);
+      }
+    }
+    std::sort(row.begin(), row.end(),
+              [](const DrawnText& a, const DrawnText& b) { return a.at.x() < b.at.x(); });
+    QStringList words;
+    for (const DrawnText& t : row) words << t.text;
+    if (!words.isEmpty()) return words.join(' ');
+  }
+  if (form_.Find(field.container) != nullptr) return {};  // a frame's box: the frame's caption
+  // The calculator the box belongs to: the button on its row, by its caption or its tooltip.
+  const Control* button = nullptr;
+  int best = 0;
+  for (const Control* c : neighbours) {
+    if (c->kind != Kind::CommandButton) continue;
+    Box bc = BoxOf(*c);
+    if (bc.top >= bf.bottom || bc.bottom <= bf.top) continue;
+    int distance = std::abs(bc.CentreX() - bf.CentreX());
+    if (button == nullptr || distance < best) {
+      button = c;
+      best = distance;
+    }
+  }
+  if (button == nullptr) return {};
+  return Names(button->caption) ? CaptionText(*button) : Q(button->toolTip).trimmed();
+}
+
+void FormWindow::ApplyFieldName(const Control& field) {
+  auto it = fieldNames_.find(&field);
+  if (it == fieldNames_.end()) return;
+  const FieldName& name = it->second;
+  QStringList words;
+  if (!name.fixed.isEmpty()) words << name.fixed;
+  for (const Control* part : name.parts) {
+    if (QString caption = CaptionText(*part); !caption.isEmpty()) words << caption;
+  }
+  if (name.number > 0) words << QString::number(name.number);
+  widgets_.at(&field)->setAccessibleName(words.join(' '));
 }
 
 QWidget* FormWindow::ContainerWidget(const Control& c) const {
@@ -458,6 +902,7 @@ QWidget* FormWindow::WidgetOf(std::string_view name) const {
 
 void FormWindow::Sync() {
   for (Control* c : form_.TakeChanges()) Apply(*c);
+  if (orderChanged_) ApplyTabOrder();
   std::string focus = form_.TakeFocusRequest();
   if (!focus.empty()) {
     if (QWidget* w = WidgetOf(focus)) w->setFocus(Qt::OtherFocusReason);

@@ -1,11 +1,14 @@
 // The generic binding of the form model to Qt Widgets: one widget per control, placed at its twip
 // position (15 twips to a device-independent pixel), showing the control's properties, and
-// turning user actions into the model's events.
+// turning user actions into the model's events. The keyboard order and the names a screen reader
+// speaks are worked out from the controls' positions: Tab reads each page left to right, top to
+// bottom, and a text box is named by the caption beside or above it and its unit.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "frame/form_model.h"
 
@@ -44,6 +47,22 @@ class FormWindow : public QWidget {
   void ApplyLook(const Control& c, QWidget* w);
   void ApplyGeometry(const Control& c, QWidget* w);
   void ShowPage(int page);
+  // The Tab order: the tab strip, then each page's text boxes and buttons in reading order.
+  void ApplyTabOrder();
+  // Finds each text box's caption and unit once, from the design-time positions.
+  void FindFieldNames();
+  void ApplyFieldName(const Control& field);
+  // The name of a text box with no caption of its own: the headings drawn on its row of the
+  // picture it lies on, or the button its row belongs to ("" when neither is found).
+  QString FallbackName(const Control& field, const std::vector<const Control*>& neighbours) const;
+
+  // What a text box is called: its caption and unit controls (their captions are read each time,
+  // so a caption a handler changes is spoken as it stands), or a fixed text.
+  struct FieldName {
+    std::vector<const Control*> parts;
+    QString fixed;
+    int number = 0;  // 1, 2, ... when several boxes of one page would share the name
+  };
 
   FormModel& form_;
   std::unordered_map<const Control*, QWidget*> widgets_;
@@ -51,7 +70,10 @@ class FormWindow : public QWidget {
   QWidget* tab_ = nullptr;
   QTabBar* tabBar_ = nullptr;
   std::vector<QWidget*> pages_;
+  std::unordered_map<const Control*, FieldName> fieldNames_;
+  std::unordered_multimap<const Control*, const Control*> namesFields_;  // caption -> field
   bool syncing_ = false;
+  bool orderChanged_ = false;  // a text box or button moved: the Tab order is worked out again
 };
 
 }  // namespace zub::ui

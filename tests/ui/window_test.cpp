@@ -2,6 +2,7 @@
 // clicks run the handlers, results show in the widgets, and message boxes are modal boxes.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -9,9 +10,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <map>
+#include <set>
 
 #include "calc/form.h"
 #include "ui/application.h"
@@ -121,7 +125,15 @@ TEST_F(WindowTest, WidgetsSitAtTheirTwipPositions) {
     QWidget* w = window->WidgetOf(c.name);
     ASSERT_NE(w, nullptr) << c.name;
     if (c.container.rfind("Picture", 0) == 0) continue;  // inside a picture's border
-    EXPECT_EQ(w->geometry(), QRect(Px(c.left), Px(c.top), Px(c.width), Px(c.height))) << c.name;
+    QRect model(Px(c.left), Px(c.top), Px(c.width), Px(c.height));
+    if (c.kind == Kind::Label) {
+      // A label whose caption the substituted face would cut off grows to fit (layout_tests
+      // checks by how much); it never moves or shrinks.
+      EXPECT_EQ(w->pos(), model.topLeft()) << c.name;
+      EXPECT_TRUE(w->geometry().contains(model)) << c.name;
+      continue;
+    }
+    EXPECT_EQ(w->geometry(), model) << c.name;
   }
   EXPECT_EQ(window->size(), QSize(613, 428));
 }
@@ -147,6 +159,275 @@ TEST_F(WindowTest, TheReferenceSheetOpensOverEverything) {
   EXPECT_EQ(window->childAt(QPoint(200, 200)), sheet);
   QTest::mouseClick(sheet, Qt::LeftButton);
   EXPECT_FALSE(sheet->isVisible());
+}
+
+// The keyboard: Tab reads each page left to right, top to bottom, through its text boxes, buttons,
+// option buttons and check boxes; Enter and Space on a focused button run it.
+
+struct PageOrder {
+  int page;
+  std::vector<std::string> stops;
+};
+
+// One line per row as the eye reads it.
+// clang-format off
+const PageOrder kTabOrders[] = {
+    {0, {"Option1", "Text1", "Check1", "Text3",
+         "Command1", "Check2", "Text4",
+         "Option2", "Text2", "Check3", "Text5",
+         "Text6", "Command2",
+         "Text7", "Option3",
+         "Option4",
+         "Option5",
+         "Option6"}},
+    {1, {"Option7",
+         "Option8",
+         "Option9",
+         "Text8",
+         "Command7", "Text11",
+         "Text9",
+         "Text12",
+         "Command8", "Text13",
+         "Text10"}},
+    {2, {"Text58", "Text60",
+         "Text57", "Command15",
+         "Text61", "Text59",
+         "Text48", "Text51", "Text54",
+         "Text49", "Command14", "Text52", "Text55",
+         "Text50", "Text53", "Text56"}},
+    {3, {"Text35",
+         "Command11",
+         "Text34",
+         "Text36",
+         "Text37", "Text38", "Text39", "Text40", "Command12", "Text41",
+         "Text42",
+         "Text43", "Command13", "Text46",
+         "Text44", "Text45", "Text47"}},
+    {4, {"Text62", "Text66",
+         "Text63", "Command16", "Text67",
+         "Text64", "Text68",
+         "Text65", "Text69",
+         "Text72", "Command17",
+         "Text71", "Text73"}},
+    {5, {"Text14", "Text18", "Text22", "Text26", "Text30",
+         "Text15", "Text19", "Text23", "Text27", "Text31",
+         "Text16", "Text20", "Text24", "Text28", "Text32",
+         "Text17", "Text21", "Text25", "Text29", "Text33",
+         "Command9", "Command10"}},
+    {6, {}},
+};
+// clang-format on
+
+class KeyboardTest : public WindowTest {
+ protected:
+  KeyboardTest() {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  void ShowPage(int page) {
+    form.SelectPage(page);
+    window->Sync();
+  }
+  QTabBar* Tabs() { return window->findChild<QTabBar*>(); }
+  // The control that has the keyboard focus ("" for none, "tabs" for the tab strip).
+  std::string Focused() {
+    QWidget* w = QApplication::focusWidget();
+    if (w == Tabs()) return "tabs";
+    for (; w != nullptr; w = w->parentWidget()) {
+      if (!w->objectName().isEmpty() && window->WidgetOf(w->objectName().toStdString()) == w) {
+        return w->objectName().toStdString();
+      }
+    }
+    return "";
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+};
+
+TEST_F(KeyboardTest, EveryInputAndButtonOfAPageIsATabStopInReadingOrder) {
+  std::set<std::string> listed;
+  for (const PageOrder& order : kTabOrders) listed.insert(order.stops.begin(), order.stops.end());
+  for (const Control& c : form.Controls()) {
+    bool input = c.kind == Kind::TextBox || c.kind == Kind::CommandButton ||
+                 c.kind == Kind::OptionButton || c.kind == Kind::CheckBox;
+    EXPECT_EQ(listed.count(c.name), input ? 1u : 0u) << c.name;
+    EXPECT_EQ(window->WidgetOf(c.name)->focusPolicy() & Qt::TabFocus, input ? Qt::TabFocus : 0)
+        << c.name;
+  }
+  // The chain of tab stops, disabled ones included: the tab strip, then each page in turn.
+  std::vector<std::string> chain;
+  std::map<QWidget*, std::string> names;
+  for (const std::string& name : listed) names[window->WidgetOf(name)] = name;
+  for (QWidget* w = Tabs()->nextInFocusChain(); w != Tabs(); w = w->nextInFocusChain()) {
+    if (auto it = names.find(w); it != names.end()) chain.push_back(it->second);
+  }
+  std::vector<std::string> expected;
+  for (const PageOrder& order : kTabOrders) {
+    expected.insert(expected.end(), order.stops.begin(), order.stops.end());
+  }
+  EXPECT_EQ(chain, expected);
+}
+
+TEST_F(KeyboardTest, TabAndShiftTabWalkThePageShownAndComeBackToTheTabStrip) {
+  for (const PageOrder& order : kTabOrders) {
+    SCOPED_TRACE(order.page);
+    ShowPage(order.page);
+    std::vector<std::string> expected;  // what can take the focus now: enabled and shown
+    for (const std::string& name : order.stops) {
+      if (form.Get(name).enabled && form.Get(name).visible) expected.push_back(name);
+    }
+    Tabs()->setFocus(Qt::TabFocusReason);
+    std::vector<std::string> forward;
+    for (std::size_t i = 0; i <= expected.size(); ++i) {
+      Press(Qt::Key_Tab);
+      forward.push_back(Focused());
+    }
+    std::vector<std::string> wanted = expected;
+    wanted.push_back("tabs");
+    EXPECT_EQ(forward, wanted);
+    std::vector<std::string> backward;
+    for (std::size_t i = 0; i <= expected.size(); ++i) {
+      Press(Qt::Key_Backtab, Qt::ShiftModifier);
+      backward.push_back(Focused());
+    }
+    std::reverse(wanted.begin(), wanted.end() - 1);
+    EXPECT_EQ(backward, wanted);
+  }
+}
+
+TEST_F(KeyboardTest, AStartingPageSkipsWhatItsModeDisables) {
+  // After start the coil page is in type-number mode: the three sizes and their boxes are off.
+  ShowPage(0);
+  Tabs()->setFocus(Qt::TabFocusReason);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 5; ++i) {
+    Press(Qt::Key_Tab);
+    seen.push_back(Focused());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Option1", "Text1", "Command1", "Option2", "Text6"}));
+}
+
+TEST_F(KeyboardTest, AFieldAHandlerMovesTakesItsPlaceInTheNewRow) {
+  // The bridged T has one impedance: the input field goes and the output field moves up beside
+  // the resistor button.
+  ShowPage(1);
+  QTest::mouseClick(window->WidgetOf("Option9"), Qt::LeftButton, {}, QPoint(5, 8));
+  ASSERT_FALSE(window->WidgetOf("Text8")->isVisible());
+  Tabs()->setFocus(Qt::TabFocusReason);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 10; ++i) {
+    Press(Qt::Key_Tab);
+    seen.push_back(Focused());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Option7", "Option8", "Option9", "Text9", "Command7",
+                                            "Text11", "Text12", "Command8", "Text13", "Text10"}));
+}
+
+TEST_F(KeyboardTest, TabLeavesTheSearchListInsteadOfTypingIntoIt) {
+  window->WidgetOf("Text7")->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focused(), "Option3");
+  EXPECT_EQ(form.Text("Text7"), "");
+}
+
+TEST_F(KeyboardTest, EnterAndSpaceOnAFocusedButtonRunIt) {
+  struct Case {
+    const char* what;
+    int page;
+    const char* button;
+    Qt::Key key;
+    const char* field;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"Enter on the coil picture button", 0, "Command1", Qt::Key_Return, "Text2", "228.73"},
+      {"Space on the coil picture button", 0, "Command1", Qt::Key_Space, "Text2", "228.73"},
+      {"Enter on the pad caption button", 1, "Command7", Qt::Key_Return, "Text11", "144.503"},
+      {"Space on the pad caption button", 1, "Command7", Qt::Key_Space, "Text11", "144.503"},
+      {"keypad Enter on the cable button", 5, "Command10", Qt::Key_Enter, "Text24", "1.001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.SetText(c.field, "");
+    ShowPage(c.page);
+    window->WidgetOf(c.button)->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(Focused(), c.button);
+    Press(c.key);
+    EXPECT_EQ(form.Text(c.field), c.result);
+    EXPECT_EQ(Widget<QLineEdit>(c.field)->text().toStdString(), c.result);
+  }
+}
+
+// What a screen reader speaks for a widget.
+std::string SpokenName(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  return a == nullptr ? "" : a->text(QAccessible::Name).toStdString();
+}
+
+TEST_F(WindowTest, EveryTextBoxIsSpokenByANameOfItsOwnOnItsPage) {
+  std::map<std::string, std::string> seen;  // page and name -> the box
+  int boxes = 0;
+  for (const Control& c : form.Controls()) {
+    if (c.kind != Kind::TextBox) continue;
+    ++boxes;
+    std::string name = SpokenName(window->WidgetOf(c.name));
+    EXPECT_FALSE(name.empty()) << c.name;
+    std::string container = c.container;
+    while (const Control* holder = form.Find(container)) container = holder->container;
+    auto [it, fresh] = seen.emplace(container + " " + name, c.name);
+    EXPECT_TRUE(fresh) << c.name << " and " << it->second << " are both \"" << name << "\"";
+  }
+  EXPECT_EQ(boxes, 72);
+}
+
+TEST_F(WindowTest, ATextBoxIsSpokenByItsCaptionAndUnit) {
+  struct Case {
+    const char* box;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"Text8", "输入阻抗 Ω"},    // caption left, unit right
+      {"Text10", "衰 减 量 dB"},  // the caption's own blanks kept
+      {"Text3", "内  径φ mm"},    // a check box's caption serves as the caption
+      {"Text1", "型  号"},        // and an option button's
+      {"Text6", "标称电感量 nH"},
+      {"Text35", "理想分配损耗"},  // the caption above the box
+      {"Text42", "TAP"},
+      {"Text48", "均衡dB数  (AdB) dB"},
+      {"Text51", "L1"},          // "L1" is not Text48's second unit
+      {"Text54", "C1"},          // nor the note further right Text54's unit
+      {"Text65", "介电常数εr"},  // the next column's caption is not its unit
+      {"Text69", "电感量L0 nH/mm"},
+      {"Text73", "电感量 nH"},            // inside a picture box
+      {"Text11", "R1"},                   // inside a frame
+      {"Text7", "匹配电感"},              // no caption: its frame's
+      {"Text14", "D 外导体内径 (mm) 1"},  // the headings drawn on its row of the table
+      {"Text33", "Z0 阻抗 (Ω) 5"},
+      {"Text37", "由线圈匝数比估算分支损耗 1"},  // the button its row belongs to
+      {"Text41", "由线圈匝数比估算分支损耗 5"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SpokenName(window->WidgetOf(c.box)), c.name) << c.box;
+  }
+}
+
+TEST_F(WindowTest, ABoxNamedByItsFrameFollowsTheFramesCaption) {
+  QTest::keyClicks(Widget<QLineEdit>("Text6"), "100");
+  QTest::mouseClick(Widget<QPushButton>("Command2"), Qt::LeftButton);
+  EXPECT_EQ(SpokenName(window->WidgetOf("Text7")), form.Caption("Frame1"));
+  EXPECT_NE(form.Caption("Frame1"), "匹配电感");
+}
+
+TEST_F(WindowTest, PictureButtonsAreSpokenAsTheirTooltips) {
+  int buttons = 0;
+  for (const Control& c : form.Controls()) {
+    if (c.kind != Kind::CommandButton || c.spec->style != 1) continue;
+    ++buttons;
+    EXPECT_FALSE(c.toolTip.empty()) << c.name;
+    EXPECT_EQ(SpokenName(window->WidgetOf(c.name)), c.toolTip) << c.name;
+  }
+  EXPECT_EQ(buttons, 7);
 }
 
 }  // namespace

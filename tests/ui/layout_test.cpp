@@ -1,0 +1,410 @@
+// The window as it is drawn at scale 1: every widget where the model puts it, in the faces and
+// colours of its table, labels and lines under the fields, transparent labels showing what lies
+// under them, borderless fields without a frame, and every caption whole.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <set>
+
+#include "calc/form.h"
+#include "frame/form1.h"
+#include "ui/application.h"
+#include "ui/binder.h"
+#include "ui/qt_host.h"
+
+// Rectangles in failure messages as x,y w×h.
+void PrintTo(const QRect& r, std::ostream* out) {
+  *out << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+void PrintTo(const QSize& s, std::ostream* out) { *out << s.width() << "x" << s.height(); }
+
+namespace zub::ui {
+namespace {
+
+class LayoutTest : public ::testing::Test {
+ protected:
+  LayoutTest() : host(nullptr), form(host) {
+    BuildForm1(form);
+    form.RaiseLoad();
+    window = std::make_unique<FormWindow>(form);
+    host.SetWindow(window.get());
+    window->show();
+  }
+  ~LayoutTest() override { host.SetWindow(nullptr); }
+
+  // The tab page a control is shown on, -1 for one outside the tab control.
+  int PageOf(const Control& c) {
+    std::string container = c.container;
+    while (const Control* holder = form.Find(container)) container = holder->container;
+    std::size_t colon = container.find(':');
+    return colon == std::string::npos ? -1 : std::stoi(container.substr(colon + 1));
+  }
+  // Brings the control's page to the front.
+  void ShowPageOf(const Control& c) {
+    if (int page = PageOf(c); page >= 0) form.SelectPage(page);
+    window->Sync();
+  }
+  // What the control's area of the window looks like on the screen.
+  QImage Screen(QWidget* w) {
+    return window->grab(QRect(w->mapTo(window.get(), QPoint()), w->size())).toImage();
+  }
+
+  QtHost host;
+  FormModel form;
+  std::unique_ptr<FormWindow> window;
+};
+
+QSize ArtworkSize(std::string_view name) {
+  QSvgRenderer renderer(":/zub/" + QString::fromUtf8(name.data(), qsizetype(name.size())) + ".svg");
+  return renderer.defaultSize();
+}
+
+// The face each of the window's font names shows as on this machine.
+QStringList InstalledFaces(std::string_view face) {
+  if (face == "宋体") return {"AR PL UMing CN", "AR PL UMing TW"};
+  if (face == "Arial" || face == "Arial Black") return {"Liberation Sans"};
+  return {};
+}
+
+bool Near(QColor a, QColor b, int tolerance) {
+  return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+         std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// True when the image shows strokes in about this colour: pixels that blend its most common
+// colour (the ground) at least half way toward it. Small text is smoothed, so few of its pixels
+// reach the colour itself, but each lies on the way from the ground to it.
+bool Draws(const QImage& image, QColor ink) {
+  std::map<QRgb, int> count;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++count[image.pixel(x, y)];
+  }
+  QColor ground =
+      QColor::fromRgb(std::max_element(count.begin(), count.end(), [](auto& a, auto& b) {
+                        return a.second < b.second;
+                      })->first);
+  const int toward[3] = {ink.red() - ground.red(), ink.green() - ground.green(),
+                         ink.blue() - ground.blue()};
+  const double length =
+      double(toward[0]) * toward[0] + double(toward[1]) * toward[1] + double(toward[2]) * toward[2];
+  if (length < 1) return false;
+  for (const auto& [rgb, n] : count) {
+    QColor p = QColor::fromRgb(rgb);
+    const int off[3] = {p.red() - ground.red(), p.green() - ground.green(),
+                        p.blue() - ground.blue()};
+    double t = (off[0] * toward[0] + off[1] * toward[1] + off[2] * toward[2]) / length;
+    if (t < 0.5) continue;
+    bool onTheWay = true;
+    for (int i = 0; i < 3; ++i) onTheWay = onTheWay && std::abs(off[i] - t * toward[i]) <= 20;
+    if (onTheWay) return true;
+  }
+  return false;
+}
+
+TEST(Fonts, TheWindowsFaceNamesResolveToInstalledFaces) {
+  for (std::string_view face : {"宋体", "Arial", "Arial Black"}) {
+    QFont font(QString::fromUtf8(face.data(), qsizetype(face.size())));
+    font.setPointSizeF(12);
+    EXPECT_TRUE(InstalledFaces(face).contains(QFontInfo(font).family()))
+        << face << " shows as " << QFontInfo(font).family().toStdString();
+  }
+}
+
+TEST_F(LayoutTest, EveryControlShowsInTheFaceAndSizeOfItsTable) {
+  for (const Control& c : form.Controls()) {
+    if (c.kind == Kind::Line || c.kind == Kind::PictureBox) continue;
+    const Font& f = c.spec->font;
+    std::string_view face = f.face.empty() ? kForm1.font.face : f.face;
+    double size = f.size > 0 ? f.size : kForm1.font.size;
+    QWidget* w = window->WidgetOf(c.name);
+    if (c.kind == Kind::SSTab) w = w->findChild<QTabBar*>();
+    QFontInfo info(w->font());
+    EXPECT_TRUE(InstalledFaces(face).contains(info.family()))
+        << c.name << " shows in " << info.family().toStdString();
+    EXPECT_NEAR(info.pointSizeF(), size, 0.01) << c.name;
+    EXPECT_EQ(info.bold(), f.bold) << c.name;
+    EXPECT_EQ(info.italic(), f.italic) << c.name;
+  }
+}
+
+// A label's caption fits its box: on one line, or wrapped within it when the label is tall
+// enough for several lines.
+::testing::AssertionResult CaptionFits(const QLabel& label) {
+  QFontMetrics fm(label.font());
+  QRect area = label.contentsRect();
+  QString text = label.text();
+  bool wraps = area.height() >= 2 * fm.lineSpacing();
+  QSize need = wraps ? fm.boundingRect(area, Qt::TextWordWrap, text).size()
+                     : QSize(fm.horizontalAdvance(text), fm.height());
+  if (need.width() <= area.width() && need.height() <= area.height()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "needs " << need.width() << "x" << need.height()
+                                       << ", has " << area.width() << "x" << area.height();
+}
+
+TEST_F(LayoutTest, EveryWidgetSitsWhereTheModelPutsIt) {
+  for (const Control& c : form.Controls()) {
+    QWidget* w = window->WidgetOf(c.name);
+    ASSERT_NE(w, nullptr) << c.name;
+    QRect model(Px(c.left), Px(c.top), Px(c.width), Px(c.height));
+    // Inside a picture box, positions count from the inside of its border.
+    if (const Control* holder = form.Find(c.container);
+        holder != nullptr && holder->kind == Kind::PictureBox) {
+      auto* picture = qobject_cast<QFrame*>(window->WidgetOf(holder->name));
+      int border = holder->spec->borderStyle == 0 ? 0 : 2;
+      EXPECT_EQ(picture->frameWidth(), border) << holder->name;
+      model.translate(border, border);
+    }
+    switch (c.kind) {
+      case Kind::Line: {
+        QRect ends = QRect(QPoint(Px(c.x1), Px(c.y1)), QPoint(Px(c.x2), Px(c.y2))).normalized();
+        EXPECT_EQ(w->geometry(), ends) << c.name;  // both end points inside, nothing more
+        break;
+      }
+      case Kind::PictureBox:
+        if (c.spec->autoSize) {
+          int border = qobject_cast<QFrame*>(w)->frameWidth();
+          model.setSize(ArtworkSize(c.spec->picture) + QSize(2 * border, 2 * border));
+        }
+        EXPECT_EQ(w->geometry(), model) << c.name;
+        break;
+      case Kind::Label: {
+        auto* label = qobject_cast<QLabel*>(w);
+        EXPECT_EQ(w->pos(), model.topLeft()) << c.name;
+        QFontMetrics fm(label->font());
+        if (c.spec->autoSize) {
+          // Sized to its caption: the caption and at most a pixel or two of margin.
+          EXPECT_GE(w->width(), fm.horizontalAdvance(label->text())) << c.name;
+          EXPECT_LE(w->width(), fm.horizontalAdvance(label->text()) + 2) << c.name;
+          EXPECT_GE(w->height(), fm.height()) << c.name;
+          EXPECT_LE(w->height(), fm.height() + 2) << c.name;
+        } else if (w->size() != model.size()) {
+          // Grown only where the caption would be cut off at the table's size, and only as far
+          // as it needs.
+          EXPECT_EQ(w->height(), model.height()) << c.name;
+          EXPECT_GT(w->width(), model.width()) << c.name;
+          QLabel narrower(label->text());
+          narrower.setFont(label->font());
+          narrower.setWordWrap(label->wordWrap());
+          narrower.resize(w->width() - 1, w->height());
+          EXPECT_FALSE(CaptionFits(narrower)) << c.name << " grew more than its caption needs";
+        }
+        break;
+      }
+      default:
+        EXPECT_EQ(w->geometry(), model) << c.name;
+        break;
+    }
+  }
+  EXPECT_EQ(window->size(), QSize(613, 428));
+}
+
+TEST_F(LayoutTest, PicturesSizedToTheirArtworkTakeItsSize) {
+  const std::map<std::string, QSize> sizes = {
+      {"Picture2", {29, 22}},   {"Picture7", {103, 77}},  {"Picture4", {185, 124}},
+      {"Picture5", {195, 129}}, {"Picture6", {181, 138}},
+  };
+  std::set<std::string> autoSized;
+  for (const Control& c : form.Controls()) {
+    if (c.kind == Kind::PictureBox && c.spec->autoSize) autoSized.insert(c.name);
+  }
+  EXPECT_EQ(autoSized.size(), sizes.size());
+  for (const auto& [name, size] : sizes) {
+    EXPECT_TRUE(autoSized.count(name)) << name;
+    EXPECT_EQ(window->WidgetOf(name)->size(), size) << name;  // none of them has a border
+  }
+}
+
+TEST_F(LayoutTest, NoCaptionIsCutOff) {
+  for (const Control& c : form.Controls()) {
+    QWidget* w = window->WidgetOf(c.name);
+    if (c.kind == Kind::Label) {
+      EXPECT_TRUE(CaptionFits(*qobject_cast<QLabel*>(w))) << c.name << " \"" << c.caption << "\"";
+    } else if (c.kind == Kind::CheckBox || c.kind == Kind::OptionButton ||
+               (c.kind == Kind::CommandButton && c.spec->style != 1)) {
+      auto* button = qobject_cast<QAbstractButton*>(w);
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      QStyle::SubElement contents = c.kind == Kind::CheckBox       ? QStyle::SE_CheckBoxContents
+                                    : c.kind == Kind::OptionButton ? QStyle::SE_RadioButtonContents
+                                                                   : QStyle::SE_PushButtonContents;
+      QRect area = button->style()->subElementRect(contents, &option, button);
+      QFontMetrics fm(button->font());
+      EXPECT_LE(fm.horizontalAdvance(button->text()), area.width())
+          << c.name << " \"" << c.caption << "\"";
+      EXPECT_LE(fm.height(), button->height()) << c.name;
+    }
+  }
+}
+
+TEST_F(LayoutTest, LabelsAndLinesLieUnderTheFieldsAndPicturesOfTheirContainer) {
+  int overlaps = 0;
+  for (const Control& low : form.Controls()) {
+    if (low.kind != Kind::Label && low.kind != Kind::Line) continue;
+    for (const Control& high : form.Controls()) {
+      if (high.container != low.container || high.kind == Kind::Label || high.kind == Kind::Line) {
+        continue;
+      }
+      QWidget* a = window->WidgetOf(low.name);
+      QWidget* b = window->WidgetOf(high.name);
+      if (!a->geometry().intersects(b->geometry())) continue;
+      ++overlaps;
+      const QObjectList& stack = a->parentWidget()->children();  // bottom to top
+      EXPECT_LT(stack.indexOf(a), stack.indexOf(b)) << low.name << " over " << high.name;
+    }
+  }
+  EXPECT_GT(overlaps, 0);  // the coupler's lines run under its labels' neighbours, and so on
+}
+
+TEST_F(LayoutTest, TheCableFieldsLieOnTheirTablePicture) {
+  form.SelectPage(5);
+  window->Sync();
+  int fields = 0;
+  for (const Control& c : form.Controls()) {
+    if (c.container != "SSTab1:5" || c.kind != Kind::TextBox) continue;
+    ++fields;
+    QWidget* w = window->WidgetOf(c.name);
+    QPoint centre = w->mapTo(window.get(), w->rect().center());
+    QWidget* top = window->childAt(centre);
+    EXPECT_TRUE(top == w || w->isAncestorOf(top)) << c.name;
+  }
+  EXPECT_EQ(fields, 20);
+}
+
+TEST_F(LayoutTest, TheReferenceSheetCoversEveryPartOfTheWindowItLiesOn) {
+  form.SelectPage(6);
+  window->Sync();
+  QTest::mouseClick(window->WidgetOf("Picture17"), Qt::LeftButton);
+  QWidget* sheet = window->WidgetOf("Picture16");
+  ASSERT_TRUE(sheet->isVisible());
+  QRect area = sheet->geometry().intersected(window->rect());
+  for (int x = area.left(); x <= area.right(); x += 7) {
+    for (int y = area.top(); y <= area.bottom(); y += 7) {
+      QWidget* top = window->childAt(x, y);
+      ASSERT_TRUE(top == sheet || sheet->isAncestorOf(top)) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(LayoutTest, TransparentLabelsShowWhatLiesUnderThem) {
+  int transparent = 0;
+  for (const Control& c : form.Controls()) {
+    if (c.kind != Kind::Label || c.spec->backStyle != 0 || !c.visible) continue;
+    ++transparent;
+    ShowPageOf(c);
+    auto* label = qobject_cast<QLabel*>(window->WidgetOf(c.name));
+    QString caption = label->text();
+    label->hide();
+    QImage under = Screen(label);
+    label->setText("");
+    label->show();
+    QImage blank = Screen(label);  // the label without its caption
+    label->setText(caption);
+    EXPECT_EQ(blank, under) << c.name;
+    // What lies under it is not plain button face: an opaque label would hide it.
+    QColor face = label->palette().color(QPalette::Window);
+    bool other = false;
+    for (int y = 0; y < under.height() && !other; ++y) {
+      for (int x = 0; x < under.width() && !other; ++x) other = under.pixelColor(x, y) != face;
+    }
+    EXPECT_TRUE(other) << c.name;
+  }
+  EXPECT_GE(transparent, 4);  // the credit strip at least
+}
+
+TEST_F(LayoutTest, FieldsWithoutABorderShowNoFrame) {
+  int borderless = 0;
+  for (const Control& c : form.Controls()) {
+    if (c.kind != Kind::TextBox) continue;
+    ShowPageOf(c);
+    QWidget* w = window->WidgetOf(c.name);
+    QImage image = w->grab().toImage();
+    QColor base = w->palette().color(QPalette::Base);
+    bool plain = Near(image.pixelColor(0, 0), base, 0) &&
+                 Near(image.pixelColor(image.width() - 1, image.height() - 1), base, 0);
+    EXPECT_EQ(plain, c.spec->borderStyle == 0) << c.name;
+    borderless += c.spec->borderStyle == 0;
+  }
+  EXPECT_EQ(borderless, 20);  // the cable page's table cells
+}
+
+TEST_F(LayoutTest, CaptionsAndTextsShowInTheirTablesColours) {
+  int checked = 0;
+  for (const Control& c : form.Controls()) {
+    bool shows = c.kind == Kind::Label || c.kind == Kind::OptionButton ||
+                 c.kind == Kind::CheckBox || c.kind == Kind::CommandButton ||
+                 (c.kind == Kind::TextBox && !c.text.empty());
+    if (!shows || c.spec->fore.rgb < 0 || !c.visible || !c.enabled) continue;
+    if (c.kind != Kind::TextBox && c.caption.empty()) continue;
+    ShowPageOf(c);
+    ++checked;
+    QColor fore = QColor::fromRgb(static_cast<QRgb>(c.spec->fore.rgb));
+    EXPECT_TRUE(Draws(Screen(window->WidgetOf(c.name)), fore)) << c.name;
+  }
+  EXPECT_GT(checked, 50);
+}
+
+TEST_F(LayoutTest, TextBackgroundsAreTheTablesColours) {
+  for (const Control& c : form.Controls()) {
+    if (c.kind != Kind::TextBox || c.spec->back.rgb < 0) continue;
+    form.SetText(c.name, "");
+    ShowPageOf(c);
+    QWidget* w = window->WidgetOf(c.name);
+    QImage image = w->grab().toImage();
+    QColor back = QColor::fromRgb(static_cast<QRgb>(c.spec->back.rgb));
+    EXPECT_EQ(image.pixelColor(w->width() / 2, w->height() / 2), back) << c.name;
+  }
+}
+
+TEST_F(LayoutTest, DisabledControlsShowTheirTextGreyed) {
+  QTest::mouseClick(window->WidgetOf("Command1"), Qt::LeftButton);  // fills Text2 to Text5
+  ASSERT_EQ(form.Text("Text3"), "3.0");
+  // In type-number mode the diameter's check box and box are off; in inductance mode, with the
+  // diameter checked, both are on.
+  const char* const controls[] = {"Text3", "Check1"};
+  for (const char* name : controls) {
+    QWidget* w = window->WidgetOf(name);
+    ASSERT_FALSE(w->isEnabled()) << name;
+    EXPECT_FALSE(Draws(Screen(w), QColor::fromRgb(QRgb(form.Get(name).spec->fore.rgb)))) << name;
+  }
+  form.SetValue("Option2", 1);
+  form.SetValue("Check1", 1);
+  window->Sync();
+  for (const char* name : controls) {
+    QWidget* w = window->WidgetOf(name);
+    ASSERT_TRUE(w->isEnabled()) << name;
+    EXPECT_TRUE(Draws(Screen(w), QColor::fromRgb(QRgb(form.Get(name).spec->fore.rgb)))) << name;
+  }
+}
+
+}  // namespace
+}  // namespace zub::ui
+
+int main(int argc, char** argv) {
+  // Offscreen, at scale 1, with a private runtime folder: no display is needed and nothing of
+  // the user's session is touched.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_SCALE_FACTOR", "1");
+  QTemporaryDir runtime;
+  QFile::setPermissions(runtime.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  QApplication app(argc, argv);
+  zub::ui::SetUpApplication(app);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
