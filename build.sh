@@ -14,6 +14,7 @@ packages=(
   fonts-arphic-uming                      # the Song face shown for "宋体"
   fonts-liberation2                       # metric twins of Arial
   xvfb xauth xdotool x11-utils            # real-window tests on a private X display
+  libx11-dev libxdamage-dev               # the start-up benchmark's X event timer
   desktop-file-utils appstream            # validating the desktop entry and metainfo
   dpkg-dev file                           # cpack -G DEB (shlibdeps)
 )

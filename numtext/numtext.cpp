@@ -1,8 +1,13 @@
 #include "numtext/numtext.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <system_error>
+
+#include "numtext/numtext_internal.h"
 
 namespace zub {
 
@@ -139,23 +144,110 @@ double LeadingBasedNumber(std::string_view text, std::size_t i) {
   return is_wide ? wide : static_cast<double>(whole);
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Writing numbers
 
-// A value rounded to a number of significant digits: value = 0.d1d2d3... * 10^(exponent + 1),
-// that is, the first digit stands for 10^exponent. No trailing zeros; count 0 means zero.
-struct Digits {
-  char digit[24];
-  int count = 0;
-  int exponent = 0;
-};
+namespace internal {
+
+namespace {
 
 void StripTrailingZeros(Digits& d) {
   while (d.count > 0 && d.digit[d.count - 1] == '0') --d.count;
 }
 
-// |value| (finite) at `significant` significant digits (1 to 17), correctly rounded.
-Digits SignificantDigits(double value, int significant) {
+// Reads the digits and the exponent of a scientific text "d.ddde+XX" (to_chars always writes the
+// exponent's sign and at least two of its digits).
+void ReadScientific(const char* p, const char* end, Digits& d) {
+  for (; *p != 'e'; ++p) {
+    if (*p != '.') d.digit[d.count++] = *p;
+  }
+  ++p;  // 'e'
+  const bool negative = *p == '-';
+  int exponent = 0;
+  for (++p; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+  d.exponent = negative ? -exponent : exponent;
+}
+
+// Cuts exact or shortest digits to `significant` digits, rounding on the dropped ones. A dropped
+// part of exactly one half ("5", "50", "500", ...) is left undecided: false, digits untouched.
+bool RoundDigitsTo(Digits& d, int significant) {
+  if (d.count <= significant) return true;
+  bool up = d.digit[significant] > '5';
+  if (d.digit[significant] == '5') {
+    for (int i = significant + 1; i < d.count && !up; ++i) up = d.digit[i] != '0';
+    if (!up) return false;
+  }
+  d.count = significant;
+  if (!up) return true;
+  int i = d.count - 1;
+  while (i >= 0 && d.digit[i] == '9') --i;
+  if (i < 0) {  // 9.99 -> 10.0
+    d.digit[0] = '1';
+    d.count = 1;
+    d.exponent += 1;
+    return true;
+  }
+  d.digit[i] += 1;
+  d.count = i + 1;
+  return true;
+}
+
+// Whole numbers up to 2^53 are written exactly by the integer conversion.
+constexpr double kExactWholeLimit = 9007199254740992.0;
+
+// The powers of ten a double holds exactly.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+
+// Writes a whole number's digits; the first stands for 10^(count - 1 + shift).
+void WriteWhole(std::uint64_t whole, int shift, Digits& d) {
+  auto written = std::to_chars(d.digit, d.digit + sizeof d.digit, whole);
+  d.count = static_cast<int>(written.ptr - d.digit);
+  d.exponent = d.count - 1 + shift;
+}
+
+// The digits by one scaling: magnitude × 10^scale brought between 10^(significant - 1) and
+// 10^significant and rounded to a whole number. With 10^scale exact, the product is correctly
+// rounded, and below 2^50 (10^15 < 2^50) it is within 1/16 of the exact product. So its whole
+// number rounds like the exact product's unless its fraction lies within 1/16 of a half, or the
+// product lies within 1/16 of either end of the range: then false, and another way decides.
+bool ScaledDigits(double magnitude, int significant, Digits& d) {
+  constexpr double kError = 0.0625;
+  const double low = kPowersOfTen[significant - 1];
+  const double high = kPowersOfTen[significant];
+  // A first guess of the decimal exponent from the binary one, log10(2) ≈ 315653 / 2^20.
+  const int binary_exponent =
+      static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+  int exponent = (binary_exponent * 315653) >> 20;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int scale = significant - 1 - exponent;
+    if (scale < 0 || scale > kLargestExactPower) return false;
+    const double scaled = magnitude * kPowersOfTen[scale];
+    if (scaled < low) {
+      --exponent;
+      continue;
+    }
+    if (scaled >= high) {
+      ++exponent;
+      continue;
+    }
+    if (scaled < low + kError || scaled >= high - kError) return false;
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);  // exact
+    if (std::fabs(fraction - 0.5) <= kError) return false;
+    WriteWhole(fraction > 0.5 ? whole + 1 : whole, -scale, d);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Digits PreciseSignificantDigits(double value, int significant) {
   Digits d;
   const double magnitude = std::fabs(value);
   if (magnitude == 0.0) return d;
@@ -163,20 +255,59 @@ Digits SignificantDigits(double value, int significant) {
   // d.ddddde+XX
   auto written = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific,
                                significant - 1);
-  const char* p = text;
-  const char* end = written.ptr;
-  for (; p < end && *p != 'e'; ++p) {
-    if (IsDigit(*p)) d.digit[d.count++] = *p;
-  }
-  ++p;  // 'e'
-  const bool negative_exponent = p < end && *p == '-';
-  if (p < end && (*p == '+' || *p == '-')) ++p;
-  int exponent = 0;
-  std::from_chars(p, end, exponent);
-  d.exponent = negative_exponent ? -exponent : exponent;
+  ReadScientific(text, written.ptr, d);
   StripTrailingZeros(d);
   return d;
 }
+
+// The fixed-precision conversion works on the exact binary value and is slow. Up to 15 digits of
+// a normal double three quicker ways give the same digits, tried in turn:
+// - a whole number below 2^53: its exact digits, rounded unless the dropped part is one half;
+// - one scaling by an exact power of ten (ScaledDigits), where its error cannot matter;
+// - the shortest conversion, the shortest digits that read back as the same double. They lie
+//   within half a unit in the last place of the exact value, and no other decimal of that length
+//   or shorter lies nearer. Two decimals of 15 digits or fewer lie more than a unit in the last
+//   place apart, so shortest digits no longer than `significant` are the one such decimal within
+//   half a unit, and so the nearest to the exact value: the correctly rounded digits. Longer
+//   shortest digits round to the same digits as the exact value unless a rounding boundary (the
+//   kept digits and a 5) lay between the two; such a boundary would be a decimal as short as the
+//   shortest digits or shorter and nearer to the exact value, which the shortest conversion would
+//   have given instead, except when it is the shortest digits themselves. That one case, a
+//   dropped part of exactly one half, is left to the exact value.
+// Subnormals, whose units in the last place are wider, and more than 15 digits take the slow way.
+Digits SignificantDigits(double value, int significant) {
+  Digits d;
+  const double magnitude = std::fabs(value);
+  if (magnitude == 0.0) return d;
+  bool decided = true;
+  if (significant > 15 || magnitude < std::numeric_limits<double>::min()) {
+    decided = false;
+  } else if (magnitude < kExactWholeLimit &&
+             static_cast<double>(static_cast<std::uint64_t>(magnitude)) == magnitude) {
+    WriteWhole(static_cast<std::uint64_t>(magnitude), 0, d);
+    decided = RoundDigitsTo(d, significant);
+  } else if (!ScaledDigits(magnitude, significant, d)) {  // d untouched when it cannot decide
+    char text[40];
+    auto written =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    ReadScientific(text, written.ptr, d);
+    decided = RoundDigitsTo(d, significant);
+  }
+  if (!decided) {
+    d = PreciseSignificantDigits(value, significant);
+    return d;
+  }
+  StripTrailingZeros(d);
+  return d;
+}
+
+}  // namespace internal
+
+namespace {
+
+using internal::Digits;
+using internal::SignificantDigits;
+using internal::StripTrailingZeros;
 
 // Rounds to `decimals` places after the point, halves away from zero (on the decimal digits).
 void RoundToDecimals(Digits& d, int decimals) {

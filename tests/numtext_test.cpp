@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "numtext/checked.h"
+#include "numtext/numtext_internal.h"
 
 namespace zub {
 namespace {
@@ -175,6 +180,179 @@ TEST(AppendFormatNumber, AppendsTheFormattedTextInPlace) {
   AppendFormatNumber(out, -0.5, "##.0#dB");
   EXPECT_EQ(out, "001  228.73-.5dB");
   EXPECT_EQ(out.data(), storage);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The quick way to significant digits against the fixed-precision conversion of the exact value,
+// on a fixed-seed sample of values of every kind the formatter meets.
+
+std::string DigitsText(const internal::Digits& d) {
+  return std::string(d.digit, static_cast<std::size_t>(d.count)) + "e" + std::to_string(d.exponent);
+}
+
+class DigitsComparison {
+ public:
+  void Check(double value, int significant) {
+    ++checked_;
+    const std::string quick = DigitsText(internal::SignificantDigits(value, significant));
+    const std::string precise = DigitsText(internal::PreciseSignificantDigits(value, significant));
+    if (quick == precise) return;
+    if (++differing_ > 10) return;
+    char text[40];
+    auto written = std::to_chars(text, text + sizeof text, value);
+    ADD_FAILURE() << std::string(text, written.ptr) << " at " << significant << " digits: quick "
+                  << quick << ", precise " << precise;
+  }
+  int checked() const { return checked_; }
+  int differing() const { return differing_; }
+
+ private:
+  int checked_ = 0;
+  int differing_ = 0;
+};
+
+double FromBits(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+float SingleFromBits(std::uint32_t bits) {
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+double ReadDouble(const std::string& text) {
+  double value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// A random whole number of exactly `digits` decimal digits, as text.
+std::string RandomDigits(std::mt19937_64& random, int digits) {
+  std::string text(1, static_cast<char>('1' + random() % 9));
+  for (int i = 1; i < digits; ++i) text.push_back(static_cast<char>('0' + random() % 10));
+  return text;
+}
+
+TEST(SignificantDigits, QuickWayMatchesTheExactValueRounded) {
+  std::mt19937_64 random(20240611);
+  DigitsComparison compare;
+  const int kSignificant[] = {7, 15};
+
+  // Any finite double, at the program's two precisions and at any other.
+  for (int i = 0; i < 30000; ++i) {
+    const double value = FromBits(random());
+    if (!std::isfinite(value)) continue;
+    for (int significant : kSignificant) compare.Check(value, significant);
+    compare.Check(value, static_cast<int>(1 + random() % 17));
+  }
+  // Values of the sizes the calculators show, 1e-6 to 1e8.
+  std::uniform_real_distribution<double> decade(-6, 8);
+  for (int i = 0; i < 40000; ++i) {
+    const double value = std::pow(10.0, decade(random));
+    for (int significant : kSignificant) compare.Check(value, significant);
+  }
+  // Near ties: the double nearest to kept digits followed by a 5, and its neighbours, with and
+  // without more digits after the 5.
+  for (int i = 0; i < 15000; ++i) {
+    for (int significant : kSignificant) {
+      const std::string kept = RandomDigits(random, significant);
+      const char* const tails[] = {"5", "50000000000000001", "49999999999999999"};
+      const std::string text = kept + tails[i % 3];
+      const int exponent = static_cast<int>(random() % 40) - 20;
+      const double value = ReadDouble(text + "e" + std::to_string(exponent));
+      compare.Check(value, significant);
+      compare.Check(std::nextafter(value, 0.0), significant);
+      compare.Check(std::nextafter(value, HUGE_VAL), significant);
+    }
+  }
+  // Around the powers of ten, where the number of digits before the point changes.
+  for (int exponent = -30; exponent <= 30; ++exponent) {
+    const double power = ReadDouble("1e" + std::to_string(exponent));
+    for (int significant : kSignificant) {
+      double below = power;
+      double above = power;
+      for (int step = 0; step < 40; ++step) {
+        compare.Check(below, significant);
+        compare.Check(above, significant);
+        below = std::nextafter(below, 0.0);
+        above = std::nextafter(above, HUGE_VAL);
+      }
+      compare.Check(power * (1 - 1e-15), significant);
+      compare.Check(power * (1 + 1e-15), significant);
+      compare.Check(power * (1 - 1e-7), significant);
+    }
+  }
+  // Exact ties in the binary value: kept digits and a half, and whole numbers ending in 5.
+  for (int i = 0; i < 10000; ++i) {
+    for (int significant : kSignificant) {
+      const std::string kept = RandomDigits(random, significant);
+      compare.Check(ReadDouble(kept) + 0.5, significant);
+      const double five = ReadDouble(kept + "5");
+      for (double scaled = five; scaled < 9007199254740992.0; scaled *= 10) {
+        compare.Check(scaled, significant);
+      }
+    }
+  }
+  // Whole numbers: small, up to 2^53, and beyond it.
+  for (int i = 0; i < 20000; ++i) {
+    const double small = static_cast<double>(random() % 100000000);
+    const double wide = static_cast<double>(random() % 9007199254740992ULL);
+    const double beyond = static_cast<double>(random() >> (random() % 11));
+    for (int significant : kSignificant) {
+      compare.Check(small, significant);
+      compare.Check(wide, significant);
+      compare.Check(beyond, significant);
+    }
+  }
+  // Subnormals and the smallest normals.
+  for (int i = 0; i < 10000; ++i) {
+    const std::uint64_t fraction = random() & ((1ULL << 52) - 1);
+    compare.Check(FromBits(fraction), 15);
+    compare.Check(FromBits(fraction | (1ULL << 52)), 15);
+    compare.Check(FromBits(fraction), 7);
+  }
+  // Singles widened to double, as FormatNumber takes them: any single, and the single nearest to
+  // a seven-digit tie.
+  for (int i = 0; i < 30000; ++i) {
+    const float single = SingleFromBits(static_cast<std::uint32_t>(random()));
+    if (std::isfinite(single)) {
+      compare.Check(static_cast<double>(single), 7);
+      compare.Check(static_cast<double>(single), 15);
+    }
+    const int exponent = static_cast<int>(random() % 20) - 10;
+    const std::string text = RandomDigits(random, 7) + "5e" + std::to_string(exponent);
+    float tie = 0;
+    std::from_chars(text.data(), text.data() + text.size(), tie);
+    compare.Check(static_cast<double>(tie), 7);
+  }
+
+  EXPECT_GE(compare.checked(), 600000);
+  EXPECT_EQ(compare.differing(), 0);
+}
+
+TEST(SignificantDigits, ExactTiesGoToTheEvenDigitLikeTheExactConversion) {
+  const struct {
+    const char* name;
+    double value;
+    int significant;
+    const char* expected;
+  } rows[] = {
+      {"whole number ending in 5, odd kept digit", 1234567890123455.0, 15, "123456789012346e15"},
+      {"whole number ending in 5, even kept digit", 1234567890123465.0, 15, "123456789012346e15"},
+      {"kept digits and a half, odd", 1234567.5, 7, "1234568e6"},
+      {"kept digits and a half, even", 1234568.5, 7, "1234568e6"},
+      {"carry into a new digit", 9999999.5, 7, "1e7"},
+      {"shortest digits short enough", 0.1, 15, "1e-1"},
+      {"shortest digits rounded", 0.30000000000000004, 15, "3e-1"},
+      {"a single widened to double", static_cast<double>(0.1f), 7, "1e-1"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(DigitsText(internal::SignificantDigits(row.value, row.significant)), row.expected);
+  }
 }
 
 struct TextRow {
