@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QKeyEvent>
@@ -125,7 +126,8 @@ const std::vector<DrawnText>& ArtworkTexts(std::string_view name) {
   qreal sy = view.height() > 0 ? size.height() / view.height() : 1;
   auto number = [](const QXmlStreamAttributes& a, const char* attribute) {
     QString value = a.value(QLatin1String(attribute)).toString().trimmed();
-    return value.section(QRegularExpression("[\\s,]+"), 0, 0).toDouble();
+    static const QRegularExpression separators("[\\s,]+");
+    return value.section(separators, 0, 0).toDouble();
   };
   // Words inside a transformed group are left out: where they land is not worth working out.
   std::vector<bool> transformed{false};
@@ -170,8 +172,28 @@ QColor ToQColor(Colour c, const QPalette& palette) {
   return {};
 }
 
+// The installed family that shows a face: the face itself, or the first of its substitutes that
+// is installed. Asking for the installed family spares each font look-up a failed match and a
+// fallback search.
+QString InstalledFamily(std::string_view face) {
+  static std::map<std::string, QString, std::less<>> cache;
+  auto it = cache.find(face);
+  if (it != cache.end()) return it->second;
+  QString family = Q(face);
+  if (!QFontDatabase::hasFamily(family)) {
+    for (const QString& substitute : QFont::substitutes(family)) {
+      if (QFontDatabase::hasFamily(substitute)) {
+        family = substitute;
+        break;
+      }
+    }
+  }
+  cache.emplace(std::string(face), family);
+  return family;
+}
+
 QFont ToQFont(const Font& f) {
-  QFont font(Q(f.face.empty() ? kForm1.font.face : f.face));
+  QFont font(InstalledFamily(f.face.empty() ? kForm1.font.face : f.face));
   font.setPointSizeF(f.size > 0 ? f.size : kForm1.font.size);
   font.setBold(f.bold);
   font.setItalic(f.italic);
