@@ -20,6 +20,7 @@
 #include <QSvgRenderer>
 #include <QTabBar>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <charconv>
@@ -451,6 +452,10 @@ FormWindow::FormWindow(FormModel& form, QWidget* parent) : QWidget(parent), form
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
+  if (!allBuilt_ && !buildScheduled_) {
+    buildScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { BuildRemainingPages(); });
+  }
   if (QSvgRenderer* r = Artwork(kForm1.background)) {
     QPainter p(this);
     r->render(&p, QRectF(QPointF(0, 0), r->defaultSize()));
@@ -458,35 +463,45 @@ void FormWindow::paintEvent(QPaintEvent*) {
 }
 
 void FormWindow::Build() {
-  std::map<std::string, std::vector<Control*>> children;
   for (const Control& c : form_.Controls()) {
-    children[c.container].push_back(const_cast<Control*>(&c));
+    children_[c.container].push_back(const_cast<Control*>(&c));
   }
-  std::function<void(const std::string&, QWidget*)> createChildren =
-      [&](const std::string& container, QWidget* parent) {
-        auto it = children.find(container);
-        if (it == children.end()) return;
-        std::vector<Control*> list = it->second;
-        std::stable_sort(list.begin(), list.end(), [](const Control* a, const Control* b) {
-          return StackClass(a->kind) < StackClass(b->kind);
-        });
-        for (Control* c : list) {
-          QWidget* w = Create(*c, parent);
-          if (c->kind == Kind::SSTab) {
-            for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
-              createChildren(c->name + ":" + std::to_string(i),
-                             pages_[static_cast<std::size_t>(i)]);
-            }
-            tabBar_->raise();
-          } else if (c->kind == Kind::Frame || c->kind == Kind::PictureBox) {
-            createChildren(c->name, w);
-          }
-        }
-      };
-  createChildren("Form1", this);
+  // The current page is built now; the others once the window has painted (or when asked for),
+  // so that the window shows as soon as it can.
+  firstPage_ = form_.CurrentPage();
+  CreateChildren("Form1", this);
   // The reference sheet lies above everything once shown.
   if (QWidget* sheet = WidgetOf("Picture16")) sheet->raise();
   ShowPage(form_.CurrentPage());
+}
+
+void FormWindow::CreateChildren(const std::string& container, QWidget* parent) {
+  auto it = children_.find(container);
+  if (it == children_.end()) return;
+  std::vector<Control*> list = it->second;
+  std::stable_sort(list.begin(), list.end(), [](const Control* a, const Control* b) {
+    return StackClass(a->kind) < StackClass(b->kind);
+  });
+  for (Control* c : list) {
+    QWidget* w = Create(*c, parent);
+    if (c->kind == Kind::SSTab) {
+      CreateChildren(PageName(firstPage_), pages_[static_cast<std::size_t>(firstPage_)]);
+      tabBar_->raise();
+    } else if (c->kind == Kind::Frame || c->kind == Kind::PictureBox) {
+      CreateChildren(c->name, w);
+    }
+  }
+}
+
+std::string FormWindow::PageName(int page) { return "SSTab1:" + std::to_string(page); }
+
+void FormWindow::BuildRemainingPages() {
+  if (allBuilt_) return;
+  allBuilt_ = true;
+  for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
+    if (i != firstPage_) CreateChildren(PageName(i), pages_[static_cast<std::size_t>(i)]);
+  }
+  if (QWidget* sheet = WidgetOf("Picture16")) sheet->raise();
   FindFieldNames();
   ApplyTabOrder();
 }
@@ -647,7 +662,9 @@ void FormWindow::ApplyGeometry(const Control& c, QWidget* w) {
 }
 
 void FormWindow::Apply(const Control& c) {
-  QWidget* w = widgets_.at(&c);
+  auto found = widgets_.find(&c);
+  if (found == widgets_.end()) return;  // not built yet: it is built from the values it has then
+  QWidget* w = found->second;
   syncing_ = true;
   switch (c.kind) {
     case Kind::TextBox:
@@ -693,6 +710,7 @@ void FormWindow::Apply(const Control& c) {
 
 void FormWindow::ShowPage(int page) {
   if (tabBar_ == nullptr) return;
+  if (page != firstPage_) BuildRemainingPages();
   bool was = syncing_;
   syncing_ = true;
   tabBar_->setCurrentIndex(page);
@@ -704,7 +722,7 @@ void FormWindow::ShowPage(int page) {
 
 void FormWindow::ApplyTabOrder() {
   orderChanged_ = false;
-  if (tabBar_ == nullptr) return;
+  if (tabBar_ == nullptr || !allBuilt_) return;
   struct Stop {
     Box box;
     QWidget* widget;
@@ -919,6 +937,10 @@ QWidget* FormWindow::WidgetOf(std::string_view name) const {
   const Control* c = const_cast<FormModel&>(form_).Find(name);
   if (c == nullptr) return nullptr;
   auto it = widgets_.find(c);
+  if (it == widgets_.end() && !allBuilt_ && tabBar_ != nullptr) {
+    const_cast<FormWindow*>(this)->BuildRemainingPages();
+    it = widgets_.find(c);
+  }
   return it == widgets_.end() ? nullptr : it->second;
 }
 

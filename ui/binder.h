@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,10 @@ class FormWindow : public QWidget {
   QWidget* WidgetOf(std::string_view name) const;
   FormModel& Form() { return form_; }
 
+  // Builds the pages not built at start (it happens by itself just after the first paint), then
+  // works out the field names and the Tab order.
+  void BuildRemainingPages();
+
   // Runs one user action on the model, then shows its effects; ends the program when the model
   // has ended.
   void Dispatch(const std::function<void()>& action);
@@ -41,6 +46,8 @@ class FormWindow : public QWidget {
 
  private:
   void Build();
+  void CreateChildren(const std::string& container, QWidget* parent);
+  static std::string PageName(int page);
   QWidget* Create(Control& c, QWidget* parent);
   QWidget* ContainerWidget(const Control& c) const;
   void Apply(const Control& c);
@@ -72,6 +79,10 @@ class FormWindow : public QWidget {
   std::vector<QWidget*> pages_;
   std::unordered_map<const Control*, FieldName> fieldNames_;
   std::unordered_multimap<const Control*, const Control*> namesFields_;  // caption -> field
+  std::map<std::string, std::vector<Control*>> children_;                // by container name
+  int firstPage_ = 0;
+  bool allBuilt_ = false;
+  bool buildScheduled_ = false;
   bool syncing_ = false;
   bool orderChanged_ = false;  // a text box or button moved: the Tab order is worked out again
 };

@@ -29,6 +29,7 @@ class HighDpiTest : public ::testing::Test {
     window = std::make_unique<FormWindow>(form);
     host.SetWindow(window.get());
     window->show();
+    window->BuildRemainingPages();
   }
   ~HighDpiTest() override { host.SetWindow(nullptr); }
 

@@ -41,6 +41,7 @@ class LayoutTest : public ::testing::Test {
     window = std::make_unique<FormWindow>(form);
     host.SetWindow(window.get());
     window->show();
+    window->BuildRemainingPages();
   }
   ~LayoutTest() override { host.SetWindow(nullptr); }
 

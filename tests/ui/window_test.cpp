@@ -57,6 +57,7 @@ class WindowTest : public ::testing::Test {
     window = std::make_unique<FormWindow>(form);
     host.SetWindow(window.get());
     window->show();
+    window->BuildRemainingPages();
   }
   ~WindowTest() override { host.SetWindow(nullptr); }
 
@@ -71,6 +72,27 @@ class WindowTest : public ::testing::Test {
   FormModel form;
   std::unique_ptr<FormWindow> window;
 };
+
+// Only the current page is built before the window first shows; the rest follow right after the
+// first paint, without anything to do for the user.
+TEST(LazyPages, TheOtherPagesAreBuiltJustAfterTheFirstPaint) {
+  QtHost host(nullptr);
+  FormModel form(host);
+  BuildForm1(form);
+  form.RaiseLoad();
+  FormWindow window(form);
+  EXPECT_NE(window.findChild<QWidget*>("Text1"), nullptr);
+  EXPECT_EQ(window.findChild<QWidget*>("Text8"), nullptr);
+  form.UserClick("Option7");  // a write to a page not built yet
+  window.Sync();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(window.findChild<QWidget*>("Text8") != nullptr);
+  EXPECT_FALSE(window.findChild<QWidget*>("Picture4")->isVisibleTo(&window));
+  EXPECT_TRUE(window.findChild<QWidget*>("Label28")->isVisibleTo(
+      window.findChild<QWidget*>("Label28")->parentWidget()));
+  EXPECT_FALSE(window.findChild<QWidget*>("Text8")->accessibleName().isEmpty());
+}
 
 TEST_F(WindowTest, ClickingTheButtonShowsTheInductanceInTheWidget) {
   auto* button = Widget<QPushButton>("Command1");
