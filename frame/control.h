@@ -92,7 +92,7 @@ struct ControlSpec {
 
 // The run-time control: the design-time row plus the properties handlers and users change.
 struct Control {
-  const ControlSpec* spec = nullptr;  // design-time look, events
+  const ControlSpec* design = nullptr;  // design-time look, events
   std::string name;
   Kind kind = Kind::Label;
   std::string container;

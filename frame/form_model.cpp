@@ -46,7 +46,7 @@ void FormModel::Add(std::span<const ControlSpec> table) {
       throw std::logic_error("duplicate control " + std::string(s.name));
     }
     Control& c = controls_.emplace_back();
-    c.spec = &s;
+    c.design = &s;
     c.name = std::string(s.name);
     c.kind = s.kind;
     c.container = std::string(s.container);
@@ -146,7 +146,7 @@ void FormModel::ClearGroup(Control& selected) {
 }
 
 void FormModel::RaiseClick(Control& c) {
-  if (c.spec != nullptr && c.spec->click != nullptr) c.spec->click(*this);
+  if (c.design != nullptr && c.design->click != nullptr) c.design->click(*this);
 }
 
 void FormModel::SetValue(std::string_view name, int value) {
@@ -229,7 +229,7 @@ FormModel::ClickResult FormModel::UserClick(std::string_view name) {
 
 void FormModel::UserKeyUp(std::string_view name, int key, int shift) {
   Control& c = Get(name);
-  if (c.spec != nullptr && c.spec->keyUp != nullptr) c.spec->keyUp(*this, key, shift);
+  if (c.design != nullptr && c.design->keyUp != nullptr) c.design->keyUp(*this, key, shift);
 }
 
 void FormModel::UserSetText(std::string_view name, std::string text) {

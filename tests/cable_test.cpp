@@ -80,9 +80,9 @@ TEST(CablePage, FieldsAreBorderlessCyanCellsAboveTheSheet) {
   EXPECT_EQ(sheet.container, "SSTab1:5");
   EXPECT_EQ((std::array{sheet.left, sheet.top, sheet.width, sheet.height}),
             (std::array{315, 495, 7755, 3750}));
-  EXPECT_EQ(sheet.spec->picture, "cable-sheet");
-  EXPECT_EQ(sheet.spec->borderStyle, kDefault);
-  EXPECT_FALSE(sheet.spec->back.IsSet());
+  EXPECT_EQ(sheet.design->picture, "cable-sheet");
+  EXPECT_EQ(sheet.design->borderStyle, kDefault);
+  EXPECT_FALSE(sheet.design->back.IsSet());
   for (const Cell& cell : kCells) {
     SCOPED_TRACE(cell.name);
     const Control& c = w.form.Get(cell.name);
@@ -91,11 +91,11 @@ TEST(CablePage, FieldsAreBorderlessCyanCellsAboveTheSheet) {
     EXPECT_EQ((std::array{c.left, c.top, c.width, c.height}),
               (std::array{cell.left, cell.top, cell.width, 255}));
     EXPECT_EQ(c.text, cell.text);
-    EXPECT_EQ(c.spec->font.face, "宋体");
-    EXPECT_EQ(c.spec->font.size, 10.5);
-    EXPECT_EQ(c.spec->back, Rgb(0xC0FFFF));
-    EXPECT_FALSE(c.spec->fore.IsSet());
-    EXPECT_EQ(c.spec->borderStyle, 0);
+    EXPECT_EQ(c.design->font.face, "宋体");
+    EXPECT_EQ(c.design->font.size, 10.5);
+    EXPECT_EQ(c.design->back, Rgb(0xC0FFFF));
+    EXPECT_FALSE(c.design->fore.IsSet());
+    EXPECT_EQ(c.design->borderStyle, 0);
     // Later controls lie above earlier ones.
     EXPECT_GT(c.index, sheet.index);
   }
@@ -117,7 +117,7 @@ TEST(CablePage, ButtonsUseTheWindowFont) {
     EXPECT_EQ((std::array{c.left, c.top, c.width, c.height}),
               (std::array{b.left, 4500, 2355, 465}));
     EXPECT_EQ(c.caption, b.caption);
-    EXPECT_TRUE(c.spec->font.face.empty());
+    EXPECT_TRUE(c.design->font.face.empty());
   }
 }
 

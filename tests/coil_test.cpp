@@ -411,26 +411,26 @@ TEST(CoilPage, DesignTimeValues) {
     EXPECT_EQ(c.height, r.height);
     EXPECT_EQ(c.kind == Kind::TextBox ? c.text : c.caption, r.captionOrText);
     EXPECT_EQ(c.value, r.value);
-    EXPECT_EQ(c.spec->font.size, r.fontSize);
-    EXPECT_EQ(c.spec->fore.rgb, r.fore);
+    EXPECT_EQ(c.design->font.size, r.fontSize);
+    EXPECT_EQ(c.design->fore.rgb, r.fore);
   }
   const FormModel& f = w.form;
   EXPECT_EQ(f.Get("Picture7").toolTip, "单击帮助");
   EXPECT_EQ(f.Get("Command1").toolTip, "开始计算");
   EXPECT_EQ(f.Get("Command2").toolTip, "搜索符合标称电感量的匹配电感型号");
   EXPECT_EQ(f.Get("Frame2").toolTip, "选择搜索精度");
-  EXPECT_EQ(f.Get("Command1").spec->style, 1);
-  EXPECT_EQ(f.Get("Text7").spec->scrollBars, 2);
-  EXPECT_TRUE(f.Get("Text7").spec->multiLine);
-  EXPECT_EQ(f.Get("Text7").spec->back, Rgb(0xF0F0F0));
-  EXPECT_EQ(f.Get("Option3").spec->fore, Sys(SysColour::Highlight));
+  EXPECT_EQ(f.Get("Command1").design->style, 1);
+  EXPECT_EQ(f.Get("Text7").design->scrollBars, 2);
+  EXPECT_TRUE(f.Get("Text7").design->multiLine);
+  EXPECT_EQ(f.Get("Text7").design->back, Rgb(0xF0F0F0));
+  EXPECT_EQ(f.Get("Option3").design->fore, Sys(SysColour::Highlight));
   const Control& line1 = f.Get("Line1");
   EXPECT_EQ((std::array{line1.x1, line1.y1, line1.x2, line1.y2}),
             (std::array{225, 2370, 8100, 2370}));
   const Control& line2 = f.Get("Line2");
   EXPECT_EQ((std::array{line2.x1, line2.y1, line2.x2, line2.y2}),
             (std::array{225, 2400, 8100, 2400}));
-  EXPECT_EQ(line2.spec->borderColor, Sys(SysColour::MenuBackground));
+  EXPECT_EQ(line2.design->borderColor, Sys(SysColour::MenuBackground));
 }
 
 }  // namespace

@@ -275,11 +275,11 @@ TEST(EqualiserPage, DesignTimeValues) {
     EXPECT_EQ(c.width, r.width);
     EXPECT_EQ(c.height, r.height);
     EXPECT_EQ(r.kind == Kind::TextBox ? c.text : c.caption, r.caption);
-    EXPECT_EQ(c.spec->font.face, "宋体");
-    EXPECT_EQ(c.spec->font.size, 9);
-    EXPECT_FALSE(c.spec->font.bold);
-    EXPECT_EQ(c.spec->fore.rgb, r.fore);
-    EXPECT_EQ(c.spec->autoSize, r.autoSize);
+    EXPECT_EQ(c.design->font.face, "宋体");
+    EXPECT_EQ(c.design->font.size, 9);
+    EXPECT_FALSE(c.design->font.bold);
+    EXPECT_EQ(c.design->fore.rgb, r.fore);
+    EXPECT_EQ(c.design->autoSize, r.autoSize);
     EXPECT_TRUE(c.enabled);
     EXPECT_TRUE(c.visible);
   }
@@ -314,18 +314,18 @@ TEST(EqualiserPage, ButtonsAndPictures) {
     EXPECT_EQ(c.width, r.width);
     EXPECT_EQ(c.height, r.height);
     EXPECT_EQ(c.toolTip, r.toolTip);
-    EXPECT_EQ(c.spec->picture, r.picture);
-    EXPECT_EQ(c.spec->borderStyle, r.borderStyle);
-    EXPECT_EQ(c.spec->style, r.kind == Kind::CommandButton ? 1 : 0);
+    EXPECT_EQ(c.design->picture, r.picture);
+    EXPECT_EQ(c.design->borderStyle, r.borderStyle);
+    EXPECT_EQ(c.design->style, r.kind == Kind::CommandButton ? 1 : 0);
     EXPECT_TRUE(c.caption.empty());
   }
-  const ControlSpec& schematic = *w.form.Get("Picture11").spec;
+  const ControlSpec& schematic = *w.form.Get("Picture11").design;
   EXPECT_EQ(schematic.back, Sys(SysColour::WindowBackground));
   EXPECT_EQ(schematic.fore, Sys(SysColour::WindowText));
   for (const char* name : {"Picture12", "Picture13"}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(w.form.Get(name).spec->back.IsSet());
-    EXPECT_FALSE(w.form.Get(name).spec->fore.IsSet());
+    EXPECT_FALSE(w.form.Get(name).design->back.IsSet());
+    EXPECT_FALSE(w.form.Get(name).design->fore.IsSet());
   }
 }
 

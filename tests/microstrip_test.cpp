@@ -381,14 +381,14 @@ TEST(MicrostripPage, PictureButtonsRunTheirCalculators) {
     SCOPED_TRACE(b.name);
     const Control& c = w.form.Get(b.name);
     EXPECT_EQ(c.toolTip, b.tip);
-    EXPECT_EQ(c.spec->style, 1);
-    EXPECT_EQ(c.spec->picture, "play");
-    EXPECT_EQ(c.spec->click, b.click);
+    EXPECT_EQ(c.design->style, 1);
+    EXPECT_EQ(c.design->picture, "play");
+    EXPECT_EQ(c.design->click, b.click);
   }
-  EXPECT_EQ(w.form.Get("Picture14").spec->picture, "microstrip");
-  EXPECT_EQ(w.form.Get("Picture15").spec->picture, "straight-wire");
+  EXPECT_EQ(w.form.Get("Picture14").design->picture, "microstrip");
+  EXPECT_EQ(w.form.Get("Picture15").design->picture, "straight-wire");
   for (const char* p : {"Picture14", "Picture15"}) {
-    const ControlSpec& s = *w.form.Get(p).spec;
+    const ControlSpec& s = *w.form.Get(p).design;
     EXPECT_EQ(s.borderStyle, kDefault) << p;
     EXPECT_FALSE(s.back.IsSet()) << p;
     EXPECT_EQ(s.click, nullptr) << p;
@@ -426,7 +426,7 @@ TEST(MicrostripPage, LookOfLabelsAndFields) {
   };
   for (const auto& l : looks) {
     SCOPED_TRACE(l.name);
-    const ControlSpec& s = *w.form.Get(l.name).spec;
+    const ControlSpec& s = *w.form.Get(l.name).design;
     EXPECT_EQ(s.font.face, l.song9 ? "宋体" : "");
     EXPECT_EQ(s.font.size, l.song9 ? 9.0 : 0.0);
     EXPECT_FALSE(s.font.bold || s.font.italic);

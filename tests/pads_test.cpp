@@ -91,8 +91,8 @@ TEST(PadPage, SeparatorIsTwoLinesOfAnEtchedRule) {
             (std::vector<int>{315, 2970, 8055, 2970}));
   EXPECT_EQ((std::vector<int>{lower.x1, lower.y1, lower.x2, lower.y2}),
             (std::vector<int>{315, 3000, 8055, 3000}));
-  EXPECT_FALSE(upper.spec->borderColor.IsSet());
-  EXPECT_EQ(lower.spec->borderColor, Sys(SysColour::HighlightText));
+  EXPECT_FALSE(upper.design->borderColor.IsSet());
+  EXPECT_EQ(lower.design->borderColor, Sys(SysColour::HighlightText));
 }
 
 struct Look {
@@ -134,7 +134,7 @@ TEST(PadPage, ControlsLookAsDesigned) {
   Window w;
   for (const Look& l : kLooks) {
     SCOPED_TRACE(l.name);
-    const ControlSpec& s = *w.form.Get(l.name).spec;
+    const ControlSpec& s = *w.form.Get(l.name).design;
     EXPECT_EQ(s.font.face, l.face);
     EXPECT_EQ(s.font.size, l.size);
     EXPECT_EQ(s.font.bold, l.bold);
@@ -154,10 +154,10 @@ TEST(PadPage, DiagramsShareOnePlaceAndShowTheirArtwork) {
                            Diagram{"Picture6", "pad-bridged-t", false}}) {
     SCOPED_TRACE(d.name);
     const Control& c = w.form.Get(d.name);
-    EXPECT_EQ(c.spec->picture, d.picture);
-    EXPECT_EQ(c.spec->borderStyle, 0);
-    EXPECT_TRUE(c.spec->autoSize);
-    EXPECT_EQ(c.spec->back, Sys(SysColour::WindowBackground));
+    EXPECT_EQ(c.design->picture, d.picture);
+    EXPECT_EQ(c.design->borderStyle, 0);
+    EXPECT_TRUE(c.design->autoSize);
+    EXPECT_EQ(c.design->back, Sys(SysColour::WindowBackground));
     EXPECT_EQ(c.enabled, d.enabled);
   }
 }

@@ -327,15 +327,15 @@ TEST(TapPage, DesignTimeValues) {
     EXPECT_EQ(c.height, r.height);
     EXPECT_EQ(r.kind == Kind::TextBox ? c.text : c.caption, r.caption);
     if (r.fontSize == 0) {
-      EXPECT_TRUE(c.spec->font.face.empty());
+      EXPECT_TRUE(c.design->font.face.empty());
     } else {
-      EXPECT_EQ(c.spec->font.face, "宋体");
-      EXPECT_EQ(c.spec->font.size, r.fontSize);
-      EXPECT_EQ(c.spec->font.bold, r.bold);
+      EXPECT_EQ(c.design->font.face, "宋体");
+      EXPECT_EQ(c.design->font.size, r.fontSize);
+      EXPECT_EQ(c.design->font.bold, r.bold);
     }
-    EXPECT_EQ(c.spec->fore.rgb, r.fore);
-    EXPECT_EQ(c.spec->alignment, r.alignment);
-    EXPECT_EQ(c.spec->autoSize, r.autoSize);
+    EXPECT_EQ(c.design->fore.rgb, r.fore);
+    EXPECT_EQ(c.design->alignment, r.alignment);
+    EXPECT_EQ(c.design->autoSize, r.autoSize);
     EXPECT_TRUE(c.enabled);
     EXPECT_TRUE(c.visible);
   }
@@ -360,12 +360,12 @@ TEST(TapPage, ButtonsAndPictures) {
     SCOPED_TRACE(r.name);
     const Control& c = w.form.Get(r.name);
     EXPECT_EQ(c.toolTip, r.toolTip);
-    EXPECT_EQ(c.spec->style, r.style);
-    EXPECT_EQ(c.spec->picture, r.picture);
+    EXPECT_EQ(c.design->style, r.style);
+    EXPECT_EQ(c.design->picture, r.picture);
   }
   for (const char* name : {"Picture9", "Picture10"}) {
     SCOPED_TRACE(name);
-    const ControlSpec& s = *w.form.Get(name).spec;
+    const ControlSpec& s = *w.form.Get(name).design;
     EXPECT_EQ(s.borderStyle, 0);
     EXPECT_EQ(s.back, Sys(SysColour::WindowBackground));
     EXPECT_EQ(s.fore, Sys(SysColour::WindowText));
@@ -392,7 +392,7 @@ TEST(TapPage, FanOutLines) {
     EXPECT_EQ(c.y1, r.y1);
     EXPECT_EQ(c.x2, r.x2);
     EXPECT_EQ(c.y2, r.y2);
-    EXPECT_FALSE(c.spec->borderColor.IsSet());
+    EXPECT_FALSE(c.design->borderColor.IsSet());
   }
 }
 

@@ -507,7 +507,7 @@ void FormWindow::BuildRemainingPages() {
 }
 
 QWidget* FormWindow::Create(Control& c, QWidget* parent) {
-  const ControlSpec& s = *c.spec;
+  const ControlSpec& s = *c.design;
   QWidget* w = nullptr;
   const std::string name = c.name;
   auto click = [this, name] { Dispatch([this, name] { form_.UserClick(name); }); };
@@ -615,7 +615,7 @@ QWidget* FormWindow::Create(Control& c, QWidget* parent) {
 }
 
 void FormWindow::ApplyLook(const Control& c, QWidget* w) {
-  const ControlSpec& s = *c.spec;
+  const ControlSpec& s = *c.design;
   if (c.kind != Kind::SSTab && c.kind != Kind::Line) w->setFont(ToQFont(s.font));
   QPalette pal = w->palette();
   if (s.fore.IsSet()) {
@@ -643,7 +643,7 @@ void FormWindow::ApplyGeometry(const Control& c, QWidget* w) {
   if (auto* parentPicture = dynamic_cast<PictureWidget*>(w->parentWidget())) {
     r.translate(parentPicture->contentsRect().topLeft());  // inside the picture's border
   }
-  const ControlSpec& s = *c.spec;
+  const ControlSpec& s = *c.design;
   if (s.autoSize && c.kind == Kind::PictureBox) {
     int frame = 2 * static_cast<QFrame*>(w)->frameWidth();
     QSize picture = static_cast<PictureWidget*>(w)->PictureSize();
@@ -680,7 +680,7 @@ void FormWindow::Apply(const Control& c) {
       static_cast<QLabel*>(w)->setText(Q(c.caption));
       break;
     case Kind::CommandButton:
-      if (c.spec->style != 1) static_cast<QPushButton*>(w)->setText(Q(c.caption));
+      if (c.design->style != 1) static_cast<QPushButton*>(w)->setText(Q(c.caption));
       break;
     case Kind::OptionButton:
     case Kind::CheckBox:
@@ -698,7 +698,7 @@ void FormWindow::Apply(const Control& c) {
   }
   w->setToolTip(Q(c.toolTip));
   // A picture is spoken as what its tooltip says it does.
-  if ((c.kind == Kind::CommandButton && c.spec->style == 1) || c.kind == Kind::PictureBox) {
+  if ((c.kind == Kind::CommandButton && c.design->style == 1) || c.kind == Kind::PictureBox) {
     w->setAccessibleName(Q(c.toolTip));
   }
   w->setEnabled(c.enabled);
@@ -886,7 +886,7 @@ QString FormWindow::FallbackName(const Control& field,
     QRect r = w->geometry().translated(-picture->geometry().topLeft() -
                                        picture->contentsRect().topLeft());
     std::vector<DrawnText> row;
-    for (const DrawnText& t : ArtworkTexts(c->spec->picture)) {
+    for (const DrawnText& t : ArtworkTexts(c->design->picture)) {
       if (t.at.y() >= r.top() && t.at.y() <= r.bottom() + 1 && t.at.x() < r.left()) {
         row.push_back(t);
       }

@@ -114,7 +114,7 @@ TEST_F(HighDpiTest, PicturesAreDrawnFromTheirVectorsAtTheScreensDensity) {
     QPixmap shot = w->grab();
     ASSERT_EQ(shot.devicePixelRatio(), kScale) << c.picture;
     ASSERT_EQ(shot.size(), w->size() * 2) << c.picture;
-    std::string_view artwork = form.Get(c.picture).spec->picture;
+    std::string_view artwork = form.Get(c.picture).design->picture;
     QSize logical =
         QSvgRenderer(ArtworkFile(artwork)).defaultSize().boundedTo(w->contentsRect().size());
     QRect area(w->contentsRect().topLeft() * 2, logical * 2);

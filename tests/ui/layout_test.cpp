@@ -126,7 +126,7 @@ TEST(Fonts, TheWindowsFaceNamesResolveToInstalledFaces) {
 TEST_F(LayoutTest, EveryControlShowsInTheFaceAndSizeOfItsTable) {
   for (const Control& c : form.Controls()) {
     if (c.kind == Kind::Line || c.kind == Kind::PictureBox) continue;
-    const Font& f = c.spec->font;
+    const Font& f = c.design->font;
     std::string_view face = f.face.empty() ? kForm1.font.face : f.face;
     double size = f.size > 0 ? f.size : kForm1.font.size;
     QWidget* w = window->WidgetOf(c.name);
@@ -165,7 +165,7 @@ TEST_F(LayoutTest, EveryWidgetSitsWhereTheModelPutsIt) {
     if (const Control* holder = form.Find(c.container);
         holder != nullptr && holder->kind == Kind::PictureBox) {
       auto* picture = qobject_cast<QFrame*>(window->WidgetOf(holder->name));
-      int border = holder->spec->borderStyle == 0 ? 0 : 2;
+      int border = holder->design->borderStyle == 0 ? 0 : 2;
       EXPECT_EQ(picture->frameWidth(), border) << holder->name;
       model.translate(border, border);
     }
@@ -176,9 +176,9 @@ TEST_F(LayoutTest, EveryWidgetSitsWhereTheModelPutsIt) {
         break;
       }
       case Kind::PictureBox:
-        if (c.spec->autoSize) {
+        if (c.design->autoSize) {
           int border = qobject_cast<QFrame*>(w)->frameWidth();
-          model.setSize(ArtworkSize(c.spec->picture) + QSize(2 * border, 2 * border));
+          model.setSize(ArtworkSize(c.design->picture) + QSize(2 * border, 2 * border));
         }
         EXPECT_EQ(w->geometry(), model) << c.name;
         break;
@@ -186,7 +186,7 @@ TEST_F(LayoutTest, EveryWidgetSitsWhereTheModelPutsIt) {
         auto* label = qobject_cast<QLabel*>(w);
         EXPECT_EQ(w->pos(), model.topLeft()) << c.name;
         QFontMetrics fm(label->font());
-        if (c.spec->autoSize) {
+        if (c.design->autoSize) {
           // Sized to its caption: the caption and at most a pixel or two of margin.
           EXPECT_GE(w->width(), fm.horizontalAdvance(label->text())) << c.name;
           EXPECT_LE(w->width(), fm.horizontalAdvance(label->text()) + 2) << c.name;
@@ -220,7 +220,7 @@ TEST_F(LayoutTest, PicturesSizedToTheirArtworkTakeItsSize) {
   };
   std::set<std::string> autoSized;
   for (const Control& c : form.Controls()) {
-    if (c.kind == Kind::PictureBox && c.spec->autoSize) autoSized.insert(c.name);
+    if (c.kind == Kind::PictureBox && c.design->autoSize) autoSized.insert(c.name);
   }
   EXPECT_EQ(autoSized.size(), sizes.size());
   for (const auto& [name, size] : sizes) {
@@ -235,7 +235,7 @@ TEST_F(LayoutTest, NoCaptionIsCutOff) {
     if (c.kind == Kind::Label) {
       EXPECT_TRUE(CaptionFits(*qobject_cast<QLabel*>(w))) << c.name << " \"" << c.caption << "\"";
     } else if (c.kind == Kind::CheckBox || c.kind == Kind::OptionButton ||
-               (c.kind == Kind::CommandButton && c.spec->style != 1)) {
+               (c.kind == Kind::CommandButton && c.design->style != 1)) {
       auto* button = qobject_cast<QAbstractButton*>(w);
       QStyleOptionButton option;
       option.initFrom(button);
@@ -304,7 +304,7 @@ TEST_F(LayoutTest, TheReferenceSheetCoversEveryPartOfTheWindowItLiesOn) {
 TEST_F(LayoutTest, TransparentLabelsShowWhatLiesUnderThem) {
   int transparent = 0;
   for (const Control& c : form.Controls()) {
-    if (c.kind != Kind::Label || c.spec->backStyle != 0 || !c.visible) continue;
+    if (c.kind != Kind::Label || c.design->backStyle != 0 || !c.visible) continue;
     ++transparent;
     ShowPageOf(c);
     auto* label = qobject_cast<QLabel*>(window->WidgetOf(c.name));
@@ -337,8 +337,8 @@ TEST_F(LayoutTest, FieldsWithoutABorderShowNoFrame) {
     QColor base = w->palette().color(QPalette::Base);
     bool plain = Near(image.pixelColor(0, 0), base, 0) &&
                  Near(image.pixelColor(image.width() - 1, image.height() - 1), base, 0);
-    EXPECT_EQ(plain, c.spec->borderStyle == 0) << c.name;
-    borderless += c.spec->borderStyle == 0;
+    EXPECT_EQ(plain, c.design->borderStyle == 0) << c.name;
+    borderless += c.design->borderStyle == 0;
   }
   EXPECT_EQ(borderless, 20);  // the cable page's table cells
 }
@@ -349,11 +349,11 @@ TEST_F(LayoutTest, CaptionsAndTextsShowInTheirTablesColours) {
     bool shows = c.kind == Kind::Label || c.kind == Kind::OptionButton ||
                  c.kind == Kind::CheckBox || c.kind == Kind::CommandButton ||
                  (c.kind == Kind::TextBox && !c.text.empty());
-    if (!shows || c.spec->fore.rgb < 0 || !c.visible || !c.enabled) continue;
+    if (!shows || c.design->fore.rgb < 0 || !c.visible || !c.enabled) continue;
     if (c.kind != Kind::TextBox && c.caption.empty()) continue;
     ShowPageOf(c);
     ++checked;
-    QColor fore = QColor::fromRgb(static_cast<QRgb>(c.spec->fore.rgb));
+    QColor fore = QColor::fromRgb(static_cast<QRgb>(c.design->fore.rgb));
     EXPECT_TRUE(Draws(Screen(window->WidgetOf(c.name)), fore)) << c.name;
   }
   EXPECT_GT(checked, 50);
@@ -361,12 +361,12 @@ TEST_F(LayoutTest, CaptionsAndTextsShowInTheirTablesColours) {
 
 TEST_F(LayoutTest, TextBackgroundsAreTheTablesColours) {
   for (const Control& c : form.Controls()) {
-    if (c.kind != Kind::TextBox || c.spec->back.rgb < 0) continue;
+    if (c.kind != Kind::TextBox || c.design->back.rgb < 0) continue;
     form.SetText(c.name, "");
     ShowPageOf(c);
     QWidget* w = window->WidgetOf(c.name);
     QImage image = w->grab().toImage();
-    QColor back = QColor::fromRgb(static_cast<QRgb>(c.spec->back.rgb));
+    QColor back = QColor::fromRgb(static_cast<QRgb>(c.design->back.rgb));
     EXPECT_EQ(image.pixelColor(w->width() / 2, w->height() / 2), back) << c.name;
   }
 }
@@ -380,7 +380,7 @@ TEST_F(LayoutTest, DisabledControlsShowTheirTextGreyed) {
   for (const char* name : controls) {
     QWidget* w = window->WidgetOf(name);
     ASSERT_FALSE(w->isEnabled()) << name;
-    EXPECT_FALSE(Draws(Screen(w), QColor::fromRgb(QRgb(form.Get(name).spec->fore.rgb)))) << name;
+    EXPECT_FALSE(Draws(Screen(w), QColor::fromRgb(QRgb(form.Get(name).design->fore.rgb)))) << name;
   }
   form.SetValue("Option2", 1);
   form.SetValue("Check1", 1);
@@ -388,7 +388,7 @@ TEST_F(LayoutTest, DisabledControlsShowTheirTextGreyed) {
   for (const char* name : controls) {
     QWidget* w = window->WidgetOf(name);
     ASSERT_TRUE(w->isEnabled()) << name;
-    EXPECT_TRUE(Draws(Screen(w), QColor::fromRgb(QRgb(form.Get(name).spec->fore.rgb)))) << name;
+    EXPECT_TRUE(Draws(Screen(w), QColor::fromRgb(QRgb(form.Get(name).design->fore.rgb)))) << name;
   }
 }
 

@@ -143,7 +143,7 @@ TEST_F(WindowTest, CheckBoxRuleShowsInTheWidgets) {
 
 TEST_F(WindowTest, WidgetsSitAtTheirTwipPositions) {
   for (const Control& c : form.Controls()) {
-    if (c.kind == Kind::Line || c.kind == Kind::SSTab || c.spec->autoSize) continue;
+    if (c.kind == Kind::Line || c.kind == Kind::SSTab || c.design->autoSize) continue;
     QWidget* w = window->WidgetOf(c.name);
     ASSERT_NE(w, nullptr) << c.name;
     if (c.container.rfind("Picture", 0) == 0) continue;  // inside a picture's border
@@ -444,7 +444,7 @@ TEST_F(WindowTest, ABoxNamedByItsFrameFollowsTheFramesCaption) {
 TEST_F(WindowTest, PictureButtonsAreSpokenAsTheirTooltips) {
   int buttons = 0;
   for (const Control& c : form.Controls()) {
-    if (c.kind != Kind::CommandButton || c.spec->style != 1) continue;
+    if (c.kind != Kind::CommandButton || c.design->style != 1) continue;
     ++buttons;
     EXPECT_FALSE(c.toolTip.empty()) << c.name;
     EXPECT_EQ(SpokenName(window->WidgetOf(c.name)), c.toolTip) << c.name;

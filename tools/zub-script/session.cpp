@@ -95,7 +95,7 @@ QJsonObject Describe(const FormModel& form, const Control& c) {
     o.insert("TabCaptions", captions);
     o.insert("Caption", Q(kTabCaptions[static_cast<std::size_t>(form.CurrentPage())]));
   }
-  if (c.spec != nullptr) o.insert("Look", Look(*c.spec));
+  if (c.design != nullptr) o.insert("Look", Look(*c.design));
   return o;
 }
 
