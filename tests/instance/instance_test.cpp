@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "../ui/offscreen_main.h"
 #include "calc/form.h"
-#include "ui/application.h"
 #include "ui/binder.h"
 #include "ui/qt_host.h"
 #include "ui/single_instance.h"
@@ -141,10 +141,4 @@ TEST(Lifecycle, ClosingTheWindowWhileABoxIsOpenEndsCleanly) {
 }  // namespace
 }  // namespace zub::ui
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  zub::ui::SetUpApplication(app);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return zub::ui::testing::RunOffscreen(argc, argv, "1"); }

@@ -12,7 +12,7 @@
 
 #include "calc/form.h"
 #include "frame/form1.h"
-#include "ui/application.h"
+#include "offscreen_main.h"
 #include "ui/binder.h"
 #include "ui/qt_host.h"
 
@@ -154,16 +154,5 @@ TEST_F(HighDpiTest, LinesStayWholeAtTheHigherDensity) {
 }  // namespace
 }  // namespace zub::ui
 
-int main(int argc, char** argv) {
-  // Offscreen, at twice the usual density, with a private runtime folder.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_SCALE_FACTOR", "2");
-  QTemporaryDir runtime;
-  QFile::setPermissions(runtime.path(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-  QApplication app(argc, argv);
-  zub::ui::SetUpApplication(app);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+// Offscreen, at twice the usual density.
+int main(int argc, char** argv) { return zub::ui::testing::RunOffscreen(argc, argv, "2"); }

@@ -18,7 +18,7 @@
 #include <set>
 
 #include "calc/form.h"
-#include "ui/application.h"
+#include "offscreen_main.h"
 #include "ui/binder.h"
 #include "ui/qt_host.h"
 
@@ -455,17 +455,4 @@ TEST_F(WindowTest, PictureButtonsAreSpokenAsTheirTooltips) {
 }  // namespace
 }  // namespace zub::ui
 
-int main(int argc, char** argv) {
-  // Offscreen, at scale 1, with a private runtime folder: no display is needed and nothing of
-  // the user's session is touched.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_SCALE_FACTOR", "1");
-  QTemporaryDir runtime;
-  QFile::setPermissions(runtime.path(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-  QApplication app(argc, argv);
-  zub::ui::SetUpApplication(app);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return zub::ui::testing::RunOffscreen(argc, argv, "1"); }

@@ -1,0 +1,28 @@
+// The main() of the window test programs: offscreen, at a fixed scale, with a private runtime
+// folder, so that no display is needed and nothing of the user's session is touched.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ui/application.h"
+
+namespace zub::ui::testing {
+
+inline int RunOffscreen(int argc, char** argv, const char* scale) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_SCALE_FACTOR", scale);
+  QTemporaryDir runtime;
+  QFile::setPermissions(runtime.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  QApplication app(argc, argv);
+  SetUpApplication(app);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
+
+}  // namespace zub::ui::testing
