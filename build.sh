@@ -15,6 +15,7 @@ packages=(
   fonts-liberation2                       # metric twins of Arial
   xvfb xauth xdotool x11-utils            # real-window tests on a private X display
   libx11-dev libxdamage-dev               # the start-up benchmark's X event timer
+  clang libclang-rt-14-dev                # libFuzzer targets (tests/fuzz)
   desktop-file-utils appstream            # validating the desktop entry and metainfo
   dpkg-dev file                           # cpack -G DEB (shlibdeps)
 )
@@ -47,6 +48,12 @@ case "${1:-}" in
     install_missing
     build
     ctest --test-dir build --output-on-failure -j"$(nproc)"
+    # The whole suite again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan -j"$(nproc)"
+    ctest --preset asan -j"$(nproc)"
+    # A short run of every fuzz target on its seed corpus.
+    tests/fuzz/run.sh 10
     ;;
   *)
     echo "usage: $0 run|test" >&2
