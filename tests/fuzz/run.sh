@@ -25,6 +25,8 @@ cmake --build "$build" -j2 --target "${targets[@]}" >"$build/build.log" || {
 
 mkdir -p "$build/artifacts"
 status=0
+passed=0
+failed=0
 for target in "${targets[@]}"; do
   work="$build/corpus/$target"
   mkdir -p "$work"
@@ -42,8 +44,11 @@ for target in "${targets[@]}"; do
     echo "!! $target failed; the last lines of $build/$target.log:"
     tail -n 40 "$build/$target.log"
     status=1
+    failed=$((failed + 1))
   else
     grep -E '^stat::number_of_executed_units|^Done [0-9]+ runs' "$build/$target.log" || true
+    passed=$((passed + 1))
   fi
 done
+echo "fuzz: $passed passed, $failed failed"
 exit $status
