@@ -12,20 +12,9 @@
 namespace zub {
 namespace {
 
+using testing::ExpectInputErrorBox;
 using testing::Window;
-
-void ExpectInputErrorBox(const Window& w) {
-  ASSERT_EQ(w.host.messages.size(), 1u);
-  EXPECT_EQ(w.host.messages[0].text, "参数输入错误！");
-  EXPECT_EQ(w.host.messages[0].icon, Icon::None);
-  EXPECT_EQ(w.host.messages[0].title, "ZUB201b");
-}
-
-std::vector<std::string> Written(Window& w) {
-  std::vector<std::string> names;
-  for (const Control* c : w.form.TakeChanges()) names.push_back(c->name);
-  return names;
-}
+using testing::Written;
 
 struct ColumnFields {
   const char* D;

@@ -13,7 +13,9 @@
 namespace zub {
 namespace {
 
+using testing::ExpectInputErrorBox;
 using testing::Window;
+using testing::Written;
 
 const char* const kMicrostripResults[] = {"Text66", "Text67", "Text68", "Text69"};
 
@@ -44,23 +46,10 @@ std::string RowName(const Info& info) {
   return out;
 }
 
-void ExpectInputErrorBox(const Window& w) {
-  ASSERT_EQ(w.host.messages.size(), 1u);
-  EXPECT_EQ(w.host.messages[0].text, "参数输入错误！");
-  EXPECT_EQ(w.host.messages[0].icon, Icon::None);
-  EXPECT_EQ(w.host.messages[0].title, "ZUB201b");
-}
-
 std::map<std::string, std::string> AllTexts(const Window& w) {
   std::map<std::string, std::string> texts;
   for (const Control& c : w.form.Controls()) texts[c.name] = c.text;
   return texts;
-}
-
-std::vector<std::string> Written(Window& w) {
-  std::vector<std::string> names;
-  for (const Control* c : w.form.TakeChanges()) names.push_back(c->name);
-  return names;
 }
 
 // ---------------------------------------------------------------------------------------------
