@@ -21,21 +21,8 @@ namespace {
 
 constexpr qreal kScale = 2;
 
-class HighDpiTest : public ::testing::Test {
+class HighDpiTest : public testing::ShownWindow {
  protected:
-  HighDpiTest() : host(nullptr), form(host) {
-    BuildForm1(form);
-    form.RaiseLoad();
-    window = std::make_unique<FormWindow>(form);
-    host.SetWindow(window.get());
-    window->show();
-    window->BuildRemainingPages();
-  }
-  ~HighDpiTest() override { host.SetWindow(nullptr); }
-
-  QtHost host;
-  FormModel form;
-  std::unique_ptr<FormWindow> window;
 };
 
 QString ArtworkFile(std::string_view name) {

@@ -33,18 +33,8 @@ void PrintTo(const QSize& s, std::ostream* out) { *out << s.width() << "x" << s.
 namespace zub::ui {
 namespace {
 
-class LayoutTest : public ::testing::Test {
+class LayoutTest : public testing::ShownWindow {
  protected:
-  LayoutTest() : host(nullptr), form(host) {
-    BuildForm1(form);
-    form.RaiseLoad();
-    window = std::make_unique<FormWindow>(form);
-    host.SetWindow(window.get());
-    window->show();
-    window->BuildRemainingPages();
-  }
-  ~LayoutTest() override { host.SetWindow(nullptr); }
-
   // The tab page a control is shown on, -1 for one outside the tab control.
   int PageOf(const Control& c) {
     std::string container = c.container;
@@ -61,10 +51,6 @@ class LayoutTest : public ::testing::Test {
   QImage Screen(QWidget* w) {
     return window->grab(QRect(w->mapTo(window.get(), QPoint()), w->size())).toImage();
   }
-
-  QtHost host;
-  FormModel form;
-  std::unique_ptr<FormWindow> window;
 };
 
 QSize ArtworkSize(std::string_view name) {

@@ -1,5 +1,6 @@
-// The main() of the window test programs: offscreen, at a fixed scale, with a private runtime
-// folder, so that no display is needed and nothing of the user's session is touched.
+// The fixture and the main() of the window test programs: offscreen, at a fixed scale, with a
+// private runtime folder, so that no display is needed and nothing of the user's session is
+// touched.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,10 +8,32 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
+#include "calc/form.h"
 #include "ui/application.h"
+#include "ui/binder.h"
+#include "ui/qt_host.h"
 
 namespace zub::ui::testing {
+
+// The real window after Load, shown, with every page built.
+class ShownWindow : public ::testing::Test {
+ protected:
+  ShownWindow() : host(nullptr), form(host) {
+    BuildForm1(form);
+    form.RaiseLoad();
+    window = std::make_unique<FormWindow>(form);
+    host.SetWindow(window.get());
+    window->show();
+    window->BuildRemainingPages();
+  }
+  ~ShownWindow() override { host.SetWindow(nullptr); }
+
+  QtHost host;
+  FormModel form;
+  std::unique_ptr<FormWindow> window;
+};
 
 inline int RunOffscreen(int argc, char** argv, const char* scale) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

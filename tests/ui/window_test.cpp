@@ -49,28 +49,14 @@ class BoxWatcher {
   QTimer timer_;
 };
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testing::ShownWindow {
  protected:
-  WindowTest() : host(nullptr), form(host) {
-    BuildForm1(form);
-    form.RaiseLoad();
-    window = std::make_unique<FormWindow>(form);
-    host.SetWindow(window.get());
-    window->show();
-    window->BuildRemainingPages();
-  }
-  ~WindowTest() override { host.SetWindow(nullptr); }
-
   template <class W>
   W* Widget(const char* name) {
     auto* w = qobject_cast<W*>(window->WidgetOf(name));
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-
-  QtHost host;
-  FormModel form;
-  std::unique_ptr<FormWindow> window;
 };
 
 // Only the current page is built before the window first shows; the rest follow right after the
