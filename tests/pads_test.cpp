@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/pages.h"
+#include "page_checks.h"
 #include "recording_host.h"
 
 namespace zub {
