@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHash>
 #include <QIconEngine>
 #include <QKeyEvent>
 #include <QLabel>
@@ -180,11 +181,19 @@ QString InstalledFamily(std::string_view face) {
   static std::map<std::string, QString, std::less<>> cache;
   auto it = cache.find(face);
   if (it != cache.end()) return it->second;
+  // The installed families, read once, by their names in lower case (font names match without
+  // regard to case): a look-up here costs nothing, where asking the font database whether each
+  // family exists runs the font configuration's rules every time.
+  static const QHash<QString, QString> installed = [] {
+    QHash<QString, QString> byName;
+    for (const QString& f : QFontDatabase::families()) byName.insert(f.toLower(), f);
+    return byName;
+  }();
   QString family = Q(face);
-  if (!QFontDatabase::hasFamily(family)) {
+  if (!installed.contains(family.toLower())) {
     for (const QString& substitute : QFont::substitutes(family)) {
-      if (QFontDatabase::hasFamily(substitute)) {
-        family = substitute;
+      if (auto it = installed.find(substitute.toLower()); it != installed.end()) {
+        family = it.value();
         break;
       }
     }
@@ -286,6 +295,51 @@ class LineWidget : public QWidget {
  private:
   QColor colour_;
   QPoint a_, b_;
+};
+
+// A frame: an etched rectangle whose top edge runs through the middle of the caption, the caption
+// standing in a gap of that edge. Drawn here rather than by the style, whose group box is a bitmap
+// that would load the image-format plugins at the window's first paint.
+class FrameWidget : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QFontMetrics fm(font());
+    const int top = fm.height() / 2;
+    const QRect box = rect().adjusted(0, top, -2, -2);
+    const QString caption = title();
+    int gapLeft = 0, gapRight = 0;
+    if (!caption.isEmpty()) {
+      gapLeft = kCaptionIndent;
+      gapRight = gapLeft + fm.horizontalAdvance(caption) + 2 * kCaptionPadding;
+    }
+    // The shadow line, then the light line one pixel below and right of it.
+    for (int offset : {0, 1}) {
+      p.setPen(palette().color(offset == 0 ? QPalette::Mid : QPalette::Light));
+      const QRect r = box.translated(offset, offset);
+      if (caption.isEmpty()) {
+        p.drawLine(r.topLeft(), r.topRight());
+      } else {
+        p.drawLine(r.topLeft(), QPoint(gapLeft + offset, r.top()));
+        p.drawLine(QPoint(gapRight + offset, r.top()), r.topRight());
+      }
+      p.drawLine(r.topRight(), r.bottomRight());
+      p.drawLine(r.bottomRight(), r.bottomLeft());
+      p.drawLine(r.bottomLeft(), r.topLeft());
+    }
+    if (!caption.isEmpty()) {
+      const QRect text(gapLeft + kCaptionPadding, 0, gapRight - gapLeft, fm.height());
+      style()->drawItemText(&p, text, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
+                            caption, QPalette::WindowText);
+    }
+  }
+
+ private:
+  static constexpr int kCaptionIndent = 6;
+  static constexpr int kCaptionPadding = 2;
 };
 
 // One page of the tab control: the area under the caption strip, framed, on the button face.
@@ -574,7 +628,7 @@ QWidget* FormWindow::Create(Control& c, QWidget* parent) {
       break;
     }
     case Kind::Frame:
-      w = new QGroupBox(parent);
+      w = new FrameWidget(parent);
       break;
     case Kind::PictureBox: {
       auto* picture = new PictureWidget(parent, s.picture, s.borderStyle != 0);
