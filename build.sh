@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 packages=(
   build-essential cmake git clang-format  # compiler, build, format check
   qt6-base-dev qt6-svg-dev                # the window (Widgets), JSON for the driver, SVG artwork
+  libfontconfig-dev                       # reading the font configuration early, on its own thread
   libgtest-dev libgmock-dev               # tests
   libbenchmark-dev                        # benchmarks
   fonts-arphic-uming                      # the Song face shown for "宋体"

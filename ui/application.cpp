@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QScreen>
@@ -12,6 +14,12 @@
 
 namespace zub::ui {
 
+FontConfigurationReader::FontConfigurationReader() : thread_([] { FcInit(); }) {}
+
+void FontConfigurationReader::Wait() {
+  if (thread_.joinable()) thread_.join();
+}
+
 void SetUpApplication(QApplication& app) {
   app.setApplicationName("zub");
   app.setDesktopFileName(kAppId);
@@ -21,6 +29,14 @@ void SetUpApplication(QApplication& app) {
   QFont::insertSubstitutions("宋体", {"AR PL UMing CN", "AR PL UMing TW", "Noto Serif CJK SC"});
   QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo"});
   QFont::insertSubstitutions("Arial Black", {"Liberation Sans", "Arimo"});
+  // Every control of the window shows the window's own font. As the application's default it
+  // also spares each text box a first layout in the desktop's font (and the loading of that font)
+  // before it gets its own. Message boxes, menus and tooltips keep the desktop's font.
+  const QFont desktop = QApplication::font();
+  QApplication::setFont(WindowFont());
+  for (const char* kind : {"QMessageBox", "QMenu", "QTipLabel"}) {
+    QApplication::setFont(desktop, kind);
+  }
 }
 
 int Run(QApplication& app) {

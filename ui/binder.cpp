@@ -480,6 +480,8 @@ QRect Unclipped(const QLabel& label, QRect r, int alignment) {
 
 }  // namespace
 
+QFont WindowFont() { return ToQFont(kForm1.font); }
+
 FormWindow::FormWindow(FormModel& form, QWidget* parent) : QWidget(parent), form_(form) {
   setWindowTitle(Q(kForm1.caption));
   setWindowIcon(ArtworkIcon(kForm1.icon));
@@ -487,7 +489,7 @@ FormWindow::FormWindow(FormModel& form, QWidget* parent) : QWidget(parent), form
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(Px(kForm1.width), Px(kForm1.height));
-  setFont(ToQFont(kForm1.font));
+  setFont(WindowFont());
   QPalette pal = palette();
   // Disabled controls keep the style's grey.
   pal.setColor(QPalette::Active, QPalette::WindowText, ToQColor(kForm1.fore, pal));

@@ -5,6 +5,7 @@
 // bottom, and a text box is named by the caption beside or above it and its unit.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -19,6 +20,9 @@ namespace zub::ui {
 
 constexpr int kTwipsPerPixel = 15;
 inline int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// The window's font: Form1's design-time font, in the installed family that shows it.
+QFont WindowFont();
 
 class FormWindow : public QWidget {
   Q_OBJECT
