@@ -108,6 +108,20 @@ class ArtworkIconEngine : public QIconEngine {
 
 QIcon ArtworkIcon(std::string_view name) { return QIcon(new ArtworkIconEngine(std::string(name))); }
 
+// A picture drawn into an image at a device pixel ratio, on any thread: it reads the artwork with
+// a renderer of its own.
+QImage RenderArtwork(std::string_view name, qreal ratio) {
+  QSvgRenderer renderer(":/zub/" + Q(name) + ".svg");
+  if (!renderer.isValid()) return {};
+  const QSize size = renderer.defaultSize();
+  QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  renderer.render(&painter, QRectF(QPointF(0, 0), size));
+  return image;
+}
+
 // The words drawn in a picture, each with the start of its baseline, in pixels of the picture.
 struct DrawnText {
   QPointF at;
@@ -483,8 +497,9 @@ QRect Unclipped(const QLabel& label, QRect r, int alignment) {
 QFont WindowFont() { return ToQFont(kForm1.font); }
 
 FormWindow::FormWindow(FormModel& form, QWidget* parent) : QWidget(parent), form_(form) {
+  firstBackground_ =
+      std::async(std::launch::async, RenderArtwork, kForm1.background, devicePixelRatioF());
   setWindowTitle(Q(kForm1.caption));
-  setWindowIcon(ArtworkIcon(kForm1.icon));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -508,12 +523,24 @@ FormWindow::FormWindow(FormModel& form, QWidget* parent) : QWidget(parent), form
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
-  if (!allBuilt_ && !buildScheduled_) {
-    buildScheduled_ = true;
-    QTimer::singleShot(0, this, [this] { BuildRemainingPages(); });
+  if (!painted_) {
+    // What the first sight does not need follows right after it: the icon the window system
+    // shows, and the names and Tab order of the page on show.
+    painted_ = true;
+    QTimer::singleShot(0, this, [this] {
+      setWindowIcon(ArtworkIcon(kForm1.icon));
+      CompletePages();
+    });
+  }
+  QPainter p(this);
+  if (firstBackground_.valid()) {
+    QImage image = firstBackground_.get();  // waits for the drawing thread if need be
+    if (!image.isNull() && image.devicePixelRatio() == devicePixelRatioF()) {
+      p.drawImage(QPointF(0, 0), image);
+      return;
+    }
   }
   if (QSvgRenderer* r = Artwork(kForm1.background)) {
-    QPainter p(this);
     r->render(&p, QRectF(QPointF(0, 0), r->defaultSize()));
   }
 }
@@ -522,9 +549,9 @@ void FormWindow::Build() {
   for (const Control& c : form_.Controls()) {
     children_[c.container].push_back(const_cast<Control*>(&c));
   }
-  // The current page is built now; the others once the window has painted (or when asked for),
-  // so that the window shows as soon as it can.
-  firstPage_ = form_.CurrentPage();
+  // Only the current page is built now; every other page when it is first shown (or one of its
+  // controls is asked for), so that the window shows as soon as it can and holds no more than
+  // what has been seen.
   CreateChildren("Form1", this);
   // The reference sheet lies above everything once shown.
   if (QWidget* sheet = WidgetOf("Picture16")) sheet->raise();
@@ -541,7 +568,8 @@ void FormWindow::CreateChildren(const std::string& container, QWidget* parent) {
   for (Control* c : list) {
     QWidget* w = Create(*c, parent);
     if (c->kind == Kind::SSTab) {
-      CreateChildren(PageName(firstPage_), pages_[static_cast<std::size_t>(firstPage_)]);
+      pageState_.assign(pages_.size(), PageState::NotBuilt);
+      BuildPage(form_.CurrentPage());
       tabBar_->raise();
     } else if (c->kind == Kind::Frame || c->kind == Kind::PictureBox) {
       CreateChildren(c->name, w);
@@ -551,14 +579,27 @@ void FormWindow::CreateChildren(const std::string& container, QWidget* parent) {
 
 std::string FormWindow::PageName(int page) { return "SSTab1:" + std::to_string(page); }
 
-void FormWindow::BuildRemainingPages() {
-  if (allBuilt_) return;
-  allBuilt_ = true;
-  for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
-    if (i != firstPage_) CreateChildren(PageName(i), pages_[static_cast<std::size_t>(i)]);
+void FormWindow::BuildPage(int page) {
+  if (page < 0 || page >= static_cast<int>(pageState_.size())) return;
+  auto index = static_cast<std::size_t>(page);
+  if (pageState_[index] != PageState::NotBuilt) return;
+  pageState_[index] = PageState::Built;
+  CreateChildren(PageName(page), pages_[index]);
+  if (painted_) CompletePages();  // a page built after the first paint is named at once
+}
+
+void FormWindow::BuildAllPages() {
+  for (int i = 0; i < static_cast<int>(pageState_.size()); ++i) BuildPage(i);
+  CompletePages();
+}
+
+void FormWindow::CompletePages() {
+  for (std::size_t i = 0; i < pageState_.size(); ++i) {
+    if (pageState_[i] == PageState::Built) {
+      pageState_[i] = PageState::Named;
+      FindFieldNames(static_cast<int>(i));
+    }
   }
-  if (QWidget* sheet = WidgetOf("Picture16")) sheet->raise();
-  FindFieldNames();
   ApplyTabOrder();
 }
 
@@ -766,7 +807,7 @@ void FormWindow::Apply(const Control& c) {
 
 void FormWindow::ShowPage(int page) {
   if (tabBar_ == nullptr) return;
-  if (page != firstPage_) BuildRemainingPages();
+  BuildPage(page);
   bool was = syncing_;
   syncing_ = true;
   tabBar_->setCurrentIndex(page);
@@ -778,7 +819,7 @@ void FormWindow::ShowPage(int page) {
 
 void FormWindow::ApplyTabOrder() {
   orderChanged_ = false;
-  if (tabBar_ == nullptr || !allBuilt_) return;
+  if (tabBar_ == nullptr) return;
   struct Stop {
     Box box;
     QWidget* widget;
@@ -787,8 +828,9 @@ void FormWindow::ApplyTabOrder() {
   for (const Control& c : form_.Controls()) {
     if (!TakesFocus(c.kind)) continue;
     Placement p = PlaceOf(form_, c);
-    if (p.page < 0 || p.page >= static_cast<int>(pages.size())) continue;
-    pages[static_cast<std::size_t>(p.page)].push_back({p.box, widgets_.at(&c)});
+    auto built = widgets_.find(&c);
+    if (p.page < 0 || p.page >= static_cast<int>(pages.size()) || built == widgets_.end()) continue;
+    pages[static_cast<std::size_t>(p.page)].push_back({p.box, built->second});
   }
   QWidget* previous = tabBar_;
   for (std::vector<Stop>& stops : pages) {
@@ -800,9 +842,11 @@ void FormWindow::ApplyTabOrder() {
   }
 }
 
-void FormWindow::FindFieldNames() {
+void FormWindow::FindFieldNames(int page) {
   std::map<std::string, std::vector<const Control*>> byContainer;
-  for (const Control& c : form_.Controls()) byContainer[c.container].push_back(&c);
+  for (const Control& c : form_.Controls()) {
+    if (PlaceOf(form_, c).page == page) byContainer[c.container].push_back(&c);
+  }
 
   struct Named {
     Box box;
@@ -993,8 +1037,9 @@ QWidget* FormWindow::WidgetOf(std::string_view name) const {
   const Control* c = const_cast<FormModel&>(form_).Find(name);
   if (c == nullptr) return nullptr;
   auto it = widgets_.find(c);
-  if (it == widgets_.end() && !allBuilt_ && tabBar_ != nullptr) {
-    const_cast<FormWindow*>(this)->BuildRemainingPages();
+  if (it == widgets_.end()) {
+    // On a page not built yet: build it.
+    const_cast<FormWindow*>(this)->BuildPage(PlaceOf(form_, *c).page);
     it = widgets_.find(c);
   }
   return it == widgets_.end() ? nullptr : it->second;

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -36,9 +38,9 @@ class FormWindow : public QWidget {
   QWidget* WidgetOf(std::string_view name) const;
   FormModel& Form() { return form_; }
 
-  // Builds the pages not built at start (it happens by itself just after the first paint), then
-  // works out the field names and the Tab order.
-  void BuildRemainingPages();
+  // Builds every page not built yet (a page is otherwise built when it is first shown), and
+  // works out the field names and the Tab order of all.
+  void BuildAllPages();
 
   // Runs one user action on the model, then shows its effects; ends the program when the model
   // has ended.
@@ -52,6 +54,10 @@ class FormWindow : public QWidget {
   void Build();
   void CreateChildren(const std::string& container, QWidget* parent);
   static std::string PageName(int page);
+  // Builds a tab page's controls, once; after the first paint it also names its fields.
+  void BuildPage(int page);
+  // Names the fields of every page built since the last call, then sets the Tab order.
+  void CompletePages();
   QWidget* Create(Control& c, QWidget* parent);
   QWidget* ContainerWidget(const Control& c) const;
   void Apply(const Control& c);
@@ -60,8 +66,8 @@ class FormWindow : public QWidget {
   void ShowPage(int page);
   // The Tab order: the tab strip, then each page's text boxes and buttons in reading order.
   void ApplyTabOrder();
-  // Finds each text box's caption and unit once, from the design-time positions.
-  void FindFieldNames();
+  // Finds the caption and unit of each text box on a page once, from the design-time positions.
+  void FindFieldNames(int page);
   void ApplyFieldName(const Control& field);
   // The name of a text box with no caption of its own: the headings drawn on its row of the
   // picture it lies on, or the button its row belongs to ("" when neither is found).
@@ -84,9 +90,12 @@ class FormWindow : public QWidget {
   std::unordered_map<const Control*, FieldName> fieldNames_;
   std::unordered_multimap<const Control*, const Control*> namesFields_;  // caption -> field
   std::map<std::string, std::vector<Control*>> children_;                // by container name
-  int firstPage_ = 0;
-  bool allBuilt_ = false;
-  bool buildScheduled_ = false;
+  enum class PageState { NotBuilt, Built, Named };
+  std::vector<PageState> pageState_;  // by page
+  // The background for the first paint, drawn on a thread of its own while the controls are
+  // built; later paints draw the artwork itself.
+  std::future<QImage> firstBackground_;
+  bool painted_ = false;
   bool syncing_ = false;
   bool orderChanged_ = false;  // a text box or button moved: the Tab order is worked out again
 };

@@ -26,7 +26,7 @@ class ShownWindow : public ::testing::Test {
     window = std::make_unique<FormWindow>(form);
     host.SetWindow(window.get());
     window->show();
-    window->BuildRemainingPages();
+    window->BuildAllPages();
   }
   ~ShownWindow() override { host.SetWindow(nullptr); }
 

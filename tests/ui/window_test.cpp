@@ -59,25 +59,37 @@ class WindowTest : public testing::ShownWindow {
   }
 };
 
-// Only the current page is built before the window first shows; the rest follow right after the
-// first paint, without anything to do for the user.
-TEST(LazyPages, TheOtherPagesAreBuiltJustAfterTheFirstPaint) {
+// Only the current page is built before the window first shows; its fields are named just after
+// the first paint. Another page is built when it is first shown, with what the model wrote to it
+// meanwhile, and named at once.
+TEST(LazyPages, EachPageIsBuiltWhenItIsFirstShown) {
   QtHost host(nullptr);
   FormModel form(host);
   BuildForm1(form);
   form.RaiseLoad();
   FormWindow window(form);
+  host.SetWindow(&window);
   EXPECT_NE(window.findChild<QWidget*>("Text1"), nullptr);
   EXPECT_EQ(window.findChild<QWidget*>("Text8"), nullptr);
   form.UserClick("Option7");  // a write to a page not built yet
   window.Sync();
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTRY_VERIFY(window.findChild<QWidget*>("Text8") != nullptr);
+  QTRY_VERIFY(!window.findChild<QWidget*>("Text1")->accessibleName().isEmpty());
+  EXPECT_FALSE(window.windowIcon().isNull());
+  EXPECT_EQ(window.findChild<QWidget*>("Text8"), nullptr);  // page 1 has not been shown
+
+  QTest::mouseClick(window.findChild<QTabBar*>(), Qt::LeftButton, {},
+                    window.findChild<QTabBar*>()->tabRect(1).center());
+  EXPECT_EQ(form.CurrentPage(), 1);
+  auto* text8 = window.findChild<QWidget*>("Text8");
+  ASSERT_NE(text8, nullptr);
+  EXPECT_TRUE(text8->isVisible());
   EXPECT_FALSE(window.findChild<QWidget*>("Picture4")->isVisibleTo(&window));
-  EXPECT_TRUE(window.findChild<QWidget*>("Label28")->isVisibleTo(
-      window.findChild<QWidget*>("Label28")->parentWidget()));
-  EXPECT_FALSE(window.findChild<QWidget*>("Text8")->accessibleName().isEmpty());
+  EXPECT_TRUE(window.findChild<QWidget*>("Label28")->isVisible());
+  EXPECT_FALSE(text8->accessibleName().isEmpty());
+  EXPECT_EQ(window.findChild<QWidget*>("Text48"), nullptr);  // page 2 still unbuilt
+  host.SetWindow(nullptr);
 }
 
 TEST_F(WindowTest, ClickingTheButtonShowsTheInductanceInTheWidget) {
