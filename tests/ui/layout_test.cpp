@@ -334,7 +334,7 @@ TEST_F(LayoutTest, CaptionsAndTextsShowInTheirTablesColours) {
   for (const Control& c : form.Controls()) {
     bool shows = c.kind == Kind::Label || c.kind == Kind::OptionButton ||
                  c.kind == Kind::CheckBox || c.kind == Kind::CommandButton ||
-                 (c.kind == Kind::TextBox && !c.text.empty());
+                 c.kind == Kind::Frame || (c.kind == Kind::TextBox && !c.text.empty());
     if (!shows || c.design->fore.rgb < 0 || !c.visible || !c.enabled) continue;
     if (c.kind != Kind::TextBox && c.caption.empty()) continue;
     ShowPageOf(c);
