@@ -38,13 +38,16 @@ QString Q(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// Where a picture of the artwork lies among the compiled-in resources.
+QString ArtworkPath(std::string_view name) { return ":/zub/" + Q(name) + ".svg"; }
+
 // The artwork, each picture parsed once, when it is first needed.
 QSvgRenderer* Artwork(std::string_view name) {
   static std::map<std::string, QSvgRenderer*, std::less<>> cache;
   if (name.empty()) return nullptr;
   auto it = cache.find(name);
   if (it != cache.end()) return it->second;
-  auto* renderer = new QSvgRenderer(":/zub/" + Q(name) + ".svg", qApp);
+  auto* renderer = new QSvgRenderer(ArtworkPath(name), qApp);
   if (!renderer->isValid()) {
     delete renderer;
     renderer = nullptr;
@@ -111,7 +114,7 @@ QIcon ArtworkIcon(std::string_view name) { return QIcon(new ArtworkIconEngine(st
 // A picture drawn into an image at a device pixel ratio, on any thread: it reads the artwork with
 // a renderer of its own.
 QImage RenderArtwork(std::string_view name, qreal ratio) {
-  QSvgRenderer renderer(":/zub/" + Q(name) + ".svg");
+  QSvgRenderer renderer(ArtworkPath(name));
   if (!renderer.isValid()) return {};
   const QSize size = renderer.defaultSize();
   QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -134,7 +137,7 @@ const std::vector<DrawnText>& ArtworkTexts(std::string_view name) {
   if (it != cache.end()) return it->second;
   std::vector<DrawnText>& texts = cache[std::string(name)];
   QSvgRenderer* renderer = Artwork(name);
-  QFile file(":/zub/" + Q(name) + ".svg");
+  QFile file(ArtworkPath(name));
   if (renderer == nullptr || !file.open(QIODevice::ReadOnly)) return texts;
   QRectF view = renderer->viewBoxF();
   QSizeF size = renderer->defaultSize();
