@@ -6,32 +6,19 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 
-#include "calc/form.h"
+#include "tests/ui/opened_window.h"
 #include "ui/application.h"
-#include "ui/binder.h"
-#include "ui/qt_host.h"
 
 namespace {
 
-using zub::FormModel;
-using zub::ui::FormWindow;
-using zub::ui::QtHost;
+using zub::ui::testing::OffscreenSession;
+using zub::ui::testing::OpenedWindow;
 
 // A window after Load, shown and painted once, with only its first page built.
-struct ShownWindow {
-  ShownWindow() : host(nullptr), form(host) {
-    zub::BuildForm1(form);
-    form.RaiseLoad();
-    window = std::make_unique<FormWindow>(form);
-    host.SetWindow(window.get());
-    window->show();
-    QCoreApplication::processEvents();
-  }
-  ~ShownWindow() { host.SetWindow(nullptr); }
+struct ShownWindow : OpenedWindow {
+  ShownWindow() { QCoreApplication::processEvents(); }
 
   // Brings the page to the front and paints the window at once.
   void Open(int page) {
@@ -39,10 +26,6 @@ struct ShownWindow {
     window->Sync();
     window->repaint();
   }
-
-  QtHost host;
-  FormModel form;
-  std::unique_ptr<FormWindow> window;
 };
 
 void PrintColdOpenings() {
@@ -88,11 +71,7 @@ BENCHMARK(BM_OpenPageAgain)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir runtime;
-  QFile::setPermissions(runtime.path(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  OffscreenSession session(nullptr);
   zub::ui::FontConfigurationReader fonts;
   QApplication app(argc, argv);
   fonts.Wait();

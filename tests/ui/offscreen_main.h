@@ -6,42 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "calc/form.h"
+#include "tests/ui/opened_window.h"
 #include "ui/application.h"
-#include "ui/binder.h"
-#include "ui/qt_host.h"
 
 namespace zub::ui::testing {
 
 // The real window after Load, shown, with every page built.
-class ShownWindow : public ::testing::Test {
+class ShownWindow : public ::testing::Test, public OpenedWindow {
  protected:
-  ShownWindow() : host(nullptr), form(host) {
-    BuildForm1(form);
-    form.RaiseLoad();
-    window = std::make_unique<FormWindow>(form);
-    host.SetWindow(window.get());
-    window->show();
-    window->BuildAllPages();
-  }
-  ~ShownWindow() override { host.SetWindow(nullptr); }
-
-  QtHost host;
-  FormModel form;
-  std::unique_ptr<FormWindow> window;
+  ShownWindow() { window->BuildAllPages(); }
 };
 
 inline int RunOffscreen(int argc, char** argv, const char* scale) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_SCALE_FACTOR", scale);
-  QTemporaryDir runtime;
-  QFile::setPermissions(runtime.path(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  OffscreenSession session(scale);
   QApplication app(argc, argv);
   SetUpApplication(app);
   ::testing::InitGoogleTest(&argc, argv);
