@@ -59,7 +59,7 @@ for (const el of form.querySelectorAll('[data-control], [role=tab]')) {
   const cs = getComputedStyle(el);
   const copy = el.cloneNode(true);
   for (const inner of copy.querySelectorAll('[data-control], [role=tab]')) inner.remove();
-  const text = el.matches('input, textarea') ? el.value : copy.textContent;
+  const text = el.matches('input, textarea, zub-textarea') ? el.value : copy.textContent;
   const own = el.offsetParent ? el.offsetParent.getBoundingClientRect() : f;
   items.push({left: r.left - f.left, top: r.top - f.top, width: r.width, height: r.height,
               font: cs.font, color: cs.color, background: cs.backgroundColor,

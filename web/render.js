@@ -181,10 +181,16 @@
     switch (d.Kind) {
       case 'TextBox':
         if (look.MultiLine) {
-          // The parser drops a first line end: keep one the text begins with.
-          const text = d.Text.replace(/\r\n/g, '\n');
-          return `<textarea${common} spellcheck="false" autocomplete="off"${taking}>` +
-            `${text.startsWith('\n') ? '\n' : ''}${escapeHtml(text)}</textarea>`;
+          // An editing host for plain text that page.js gives a text area's value, disabled and
+          // tabIndex: the browser lays out a long list in it (the coil search writes hundreds of
+          // lines) in about half the time a <textarea> takes. Its Tab stop is kept while it is
+          // disabled, and taken up again when it is enabled.
+          const index = layout.tabIndex.get(d.Name);
+          const kept = index === undefined ? '' : ` data-tab-index="${index}"`;
+          const state = d.Enabled ? ` contenteditable="plaintext-only"${stop}` :
+            ' disabled aria-disabled="true"';
+          return `<zub-textarea${common} role="textbox" aria-multiline="true" spellcheck="false"` +
+            `${state}${kept}${named}>${escapeHtml(d.Text.replace(/\r\n/g, '\n'))}</zub-textarea>`;
         }
         return `<input type="text"${common} spellcheck="false" autocomplete="off"` +
           ` value="${escapeHtml(d.Text)}"${taking}>`;

@@ -164,5 +164,55 @@ class PageRules(PageTest):
         self.assertEqual(self.dump(), before)
 
 
+class MultiLineBoxes(PageTest):
+    """The coil search's list box: typed keys reach the model, the model's text shows line by
+    line, and a disabled box takes neither keys nor the focus until it is enabled again."""
+
+    def test_typed_lines_reach_the_model_and_the_models_lines_show(self):
+        self.type_into("Text7", "ab")
+        self.press(Keys.ENTER)
+        self.press("cd")
+        wait_for(self.driver, lambda d: self.model_text("Text7") == "ab\ncd",
+                 "the typed lines in the model")
+        self.assertEqual(self.shown_text("Text7"), "ab\ncd")
+        self.request({"op": "set", "name": "Text7", "prop": "Text", "value": "\r\n1\r\n2\r\n"})
+        self.assertEqual(self.shown_text("Text7"), "\n1\n2\n")
+        self.assertEqual(self.element("Text7").get_attribute("textContent"), "\n1\n2\n")
+
+    def test_a_disabled_box_takes_no_keys_and_keeps_its_tab_stop(self):
+        box = self.element("Text7")
+        stop = box.get_attribute("tabindex")
+        self.assertIsNotNone(stop)
+        self.request({"op": "set", "name": "Text7", "prop": "Text", "value": "kept"})
+        self.request({"op": "set", "name": "Text7", "prop": "Enabled", "value": False})
+        self.assertEqual(box.get_attribute("aria-disabled"), "true")
+        self.assertIsNone(box.get_attribute("tabindex"))
+        self.assertIsNone(box.get_attribute("contenteditable"))
+        box.click()
+        self.press("x")
+        self.assertNotEqual(self.focused(), "Text7")
+        self.assertEqual(self.model_text("Text7"), "kept")
+        self.assertEqual(self.shown_text("Text7"), "kept")
+
+        self.request({"op": "set", "name": "Text7", "prop": "Enabled", "value": True})
+        self.assertEqual(box.get_attribute("tabindex"), stop)
+        self.assertIsNone(box.get_attribute("aria-disabled"))
+        box.click()
+        self.assertEqual(self.focused(), "Text7")
+        self.press("y")
+        wait_for(self.driver, lambda d: "y" in self.model_text("Text7"), "the key in the model")
+
+    def test_a_long_list_wraps_no_line_and_scrolls(self):
+        self.click("Option6")
+        self.type_into("Text6", "782")
+        self.click("Command2")
+        lines = self.model_text("Text7").split("\r\n")
+        self.assertGreater(len(lines), 100)
+        shown = self.driver.execute_script(
+            "const b = arguments[0]; return [b.value, b.scrollHeight > b.clientHeight,"
+            " b.scrollWidth <= b.clientWidth]", self.element("Text7"))
+        self.assertEqual(shown, ["\n".join(lines), True, True])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -10,13 +10,13 @@ COMPUTED_COLOURS = """
 const out = {};
 for (const el of document.querySelectorAll('[data-control]')) {
   const s = getComputedStyle(el);
-  const input = el.matches('input, textarea, button') ? el :
+  const input = el.matches('input, textarea, zub-textarea, button') ? el :
     el.querySelector(':scope > input + span') || el.querySelector(':scope > input');
   const t = getComputedStyle(input || el);
   out[el.dataset.control] = {
     background: s.backgroundColor, color: s.color,
     text: t.webkitTextFillColor && t.webkitTextFillColor !== t.color &&
-      el.matches('input, textarea') ? t.webkitTextFillColor : t.color,
+      el.matches('input, textarea, zub-textarea') ? t.webkitTextFillColor : t.color,
   };
 }
 return out;

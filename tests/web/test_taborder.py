@@ -14,7 +14,7 @@ from zubweb import PageTest, wait_for
 # and for a radio button of a named group, the checked one (or any, when none is checked).
 TAKES_TAB = """
 const el = arguments[0];
-const input = el.matches('input, textarea, button') ? el : (el.querySelector('input') || el);
+const input = el.matches('input, textarea, zub-textarea, button') ? el : (el.querySelector('input') || el);
 if (input.disabled || input.tabIndex < 0 || !input.checkVisibility()) return false;
 if (input.type === 'radio' && input.name && !input.checked) {
   const group = document.querySelectorAll(`input[type=radio][name="${input.name}"]`);

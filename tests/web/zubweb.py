@@ -165,8 +165,8 @@ const out = {};
 for (const el of document.querySelectorAll('[data-control]')) {
   const r = el.getBoundingClientRect();
   const copy = el.cloneNode(true);
-  for (const inner of copy.querySelectorAll('[data-control], input, textarea')) inner.remove();
-  const input = el.matches('input, textarea, button') ? el : el.querySelector('input');
+  for (const inner of copy.querySelectorAll('[data-control], input, textarea, zub-textarea')) inner.remove();
+  const input = el.matches('input, textarea, zub-textarea, button') ? el : el.querySelector('input');
   out[el.dataset.control] = {
     left: r.left - form.left, top: r.top - form.top, width: r.width, height: r.height,
     clientLeft: el.clientLeft, clientTop: el.clientTop,
@@ -238,7 +238,7 @@ class PageTest(BrowserTest):
     def input_of(self, name):
         """The element that takes clicks and keys: an option's or check box's own input."""
         el = self.element(name)
-        if el.tag_name.lower() in ("input", "textarea", "button"):
+        if el.tag_name.lower() in ("input", "textarea", "zub-textarea", "button"):
             return el
         inputs = el.find_elements(By.CSS_SELECTOR, "input")
         return inputs[0] if inputs else el
