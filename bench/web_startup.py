@@ -6,9 +6,15 @@ same run.
 
 - ready: navigation start to the calculator ready (data-zub="ready"), the next animation frame
   after it, warm cache (the page was opened once before, its service worker installed);
-- floor: the same for a static page of the same size, generated here from the page itself (every
-  control's element as an absolutely placed box with its text and font, no script), served by the
-  same server, the next animation frame after it is parsed;
+- floor: the same for a static copy of the window, made here from the site's own index.html: the
+  same elements, style sheet and design-time texts, shown at once, with no script (so no
+  WebAssembly and no model) and no pictures (the page fetches its pictures only once it is
+  ready); served by the same server, the next animation frame after it is parsed. What the page
+  takes on top of it is what its script and its WebAssembly core cost;
+- box floor: the same for a page of plain boxes, generated here from the page as shown (every
+  control's element as an absolutely placed <div> with its text, font and colours). It costs
+  less than the window itself: text boxes, option marks, check boxes and buttons take more to
+  style and lay out than boxes. Reported beside the floor;
 - size: everything the page loads (the service worker included) except the SVG artwork,
   gzip-compressed (level 9);
 - clicks: from the click's dispatch to the results in the page (the handler, the rendering of
@@ -24,6 +30,7 @@ import gzip
 import html
 import json
 import pathlib
+import re
 import statistics
 import sys
 import urllib.parse
@@ -32,13 +39,14 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" 
 import zubweb  # noqa: E402  (the browser tests' server and browser)
 
 FLOOR = "floor.html"
+BOX_FLOOR = "box-floor.html"
 
 # Injected into every document before its own scripts: notes performance.now() at the first
-# animation frame after the page is ready (the calculator: data-zub="ready"; the floor: parsed).
+# animation frame after the page is ready (the calculator: data-zub="ready"; a floor: parsed).
 TIMER = """
 (() => {
   const frameAfter = () => requestAnimationFrame(() => { window.__zubReadyAt = performance.now(); });
-  if (location.pathname.endsWith('/%s')) {
+  if (/\/(%s|%s)$/.test(location.pathname)) {
     document.addEventListener('DOMContentLoaded', frameAfter, {once: true});
     return;
   }
@@ -47,7 +55,7 @@ TIMER = """
   const watch = new MutationObserver(() => { if (seen()) { watch.disconnect(); frameAfter(); } });
   watch.observe(document, {attributes: true, attributeFilter: ['data-zub'], subtree: true});
 })();
-""" % FLOOR
+""" % (FLOOR.replace(".", "\\."), BOX_FLOOR.replace(".", "\\."))
 
 # Every control's element as the page shows it: box, font, colours, text, shown or not.
 SNAPSHOT = """
@@ -100,21 +108,33 @@ return performance.now() - t0;
 
 
 class BenchHandler(zubweb.QuietHandler):
-    floor = b""
+    floors = {}  # name -> the page's bytes
 
     def do_GET(self):
-        if urllib.parse.urlsplit(self.path).path == "/" + FLOOR:
+        body = self.floors.get(urllib.parse.urlsplit(self.path).path.lstrip("/"))
+        if body is not None:
             self.send_response(200)
             self.send_header("Content-Type", "text/html; charset=utf-8")
-            self.send_header("Content-Length", str(len(self.floor)))
+            self.send_header("Content-Length", str(len(body)))
             self.send_header("Last-Modified", self.date_time_string(0))
             self.end_headers()
-            self.wfile.write(self.floor)
+            self.wfile.write(body)
             return
         super().do_GET()
 
 
-def floor_page(snapshot):
+def static_copy(page):
+    """The window as index.html carries it, shown at once, with no script and no pictures."""
+    page = re.sub(r"<script\b[^>]*>.*?</script>\n?", "", page, flags=re.S)
+    page = re.sub(r'(<img\b[^>]*?) src="[^"]*"', r"\1", page)
+    page = re.sub(r'url\("?[^)"]*\.svg"?\)', "none", page)
+    page = page.replace(' class="zub-starting"', "", 1)
+    if 'class="zub-starting"' in page or "<script" in page or ' src="' in page:
+        raise SystemExit("index.html is not what static_copy() expects")
+    return page.replace("<html ", '<html data-zub="ready" ', 1).encode()
+
+
+def box_floor_page(snapshot):
     """A static page with the same boxes, texts and fonts as the calculator, and no script."""
     parts = [
         "<!doctype html><html lang=zh-CN data-zub=ready><head><meta charset=utf-8>"
@@ -182,23 +202,27 @@ def main():
         d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": TIMER})
         app = server.url
         floor = server.url + FLOOR
+        box_floor = server.url + BOX_FLOOR
+        handler.floors[FLOOR] = static_copy((site / "index.html").read_text(encoding="utf-8"))
 
-        # Warm up: the page once (its service worker installs), then the floor from it.
+        # Warm up: the page once (its service worker installs), then the floors.
         ready_time(d, app)
         zubweb.wait_for(d, lambda d: d.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "navigator.serviceWorker ? navigator.serviceWorker.ready.then(() => done(true))"
             " : done(true);"), "the service worker")
         snapshot = d.execute_script(SNAPSHOT)
-        handler.floor = floor_page(snapshot)
+        handler.floors[BOX_FLOOR] = box_floor_page(snapshot)
         ready_time(d, floor)
+        ready_time(d, box_floor)
         ready_time(d, app)
         files = loaded_files(d, site)
 
-        ready, floors = [], []
+        ready, floors, box_floors = [], [], []
         for _ in range(args.runs):
             ready.append(ready_time(d, app))
             floors.append(ready_time(d, floor))
+            box_floors.append(ready_time(d, box_floor))
 
         # Clicks, on a fresh page.
         ready_time(d, app)
@@ -241,12 +265,16 @@ def main():
     counted = {f: s for f, s in sizes.items() if f.suffix != ".svg"}
     med = statistics.median
     print(f"site {site}, Chromium headless, {args.runs} runs, {args.clicks} clicks, "
-          f"{len(snapshot['items'])} elements in the floor page")
+          f"{len(snapshot['items'])} elements in either floor page")
     print(f"{'':34}{'median':>9}{'min':>9}{'max':>9}  target")
     print(f"{'ready (navigation start)':34}{med(ready):9.1f}{min(ready):9.1f}{max(ready):9.1f}  ms")
-    print(f"{'floor: static page, same size':34}{med(floors):9.1f}{min(floors):9.1f}"
+    print(f"{'floor: the window, static':34}{med(floors):9.1f}{min(floors):9.1f}"
           f"{max(floors):9.1f}  ms")
     print(f"{'ready / floor':34}{med(ready) / med(floors):9.2f}{'':18}  <= 1.5")
+    print(f"{'box floor: plain boxes':34}{med(box_floors):9.1f}{min(box_floors):9.1f}"
+          f"{max(box_floors):9.1f}  ms")
+    print(f"{'ready / box floor':34}{med(ready) / med(box_floors):9.2f}")
+    print(f"{'floor / box floor':34}{med(floors) / med(box_floors):9.2f}")
     for name, (t, frames) in clicks.items():
         target = "" if "model" in name else "<= 5 ms" if "search" in name else "<= 2 ms"
         note = f" ({frames} on the next frame)" if frames else ""
