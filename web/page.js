@@ -19,13 +19,17 @@
       this.refresh();
     }
 
+    // An editing host shows no empty line after a last line end: the browser ends such a text
+    // with one more line end (or a <br>), which is not part of the value. The value written here
+    // is kept in the same form, so that reading it back gives it unchanged.
     get value() {
-      // Typing may leave line breaks as elements: then the text as it is shown.
-      return this.childElementCount === 0 ? this.textContent : this.innerText;
+      const shown = this.childElementCount === 0 ? this.textContent : this.innerText;
+      return shown.endsWith('\n') ? shown.slice(0, -1) : shown;
     }
 
     set value(text) {
-      this.textContent = String(text);
+      const value = String(text);
+      this.textContent = value.endsWith('\n') ? `${value}\n` : value;
     }
 
     get disabled() {

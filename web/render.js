@@ -185,12 +185,14 @@
           // tabIndex: the browser lays out a long list in it (the coil search writes hundreds of
           // lines) in about half the time a <textarea> takes. Its Tab stop is kept while it is
           // disabled, and taken up again when it is enabled.
+          // A last line end is followed by one more, as the browser keeps it when editing.
+          const shownText = (t) => t.replace(/\r\n/g, '\n').replace(/\n$/, '\n\n');
           const index = layout.tabIndex.get(d.Name);
           const kept = index === undefined ? '' : ` data-tab-index="${index}"`;
           const state = d.Enabled ? ` contenteditable="plaintext-only"${stop}` :
             ' disabled aria-disabled="true"';
           return `<zub-textarea${common} role="textbox" aria-multiline="true" spellcheck="false"` +
-            `${state}${kept}${named}>${escapeHtml(d.Text.replace(/\r\n/g, '\n'))}</zub-textarea>`;
+            `${state}${kept}${named}>${escapeHtml(shownText(d.Text))}</zub-textarea>`;
         }
         return `<input type="text"${common} spellcheck="false" autocomplete="off"` +
           ` value="${escapeHtml(d.Text)}"${taking}>`;

@@ -168,16 +168,38 @@ class MultiLineBoxes(PageTest):
     """The coil search's list box: typed keys reach the model, the model's text shows line by
     line, and a disabled box takes neither keys nor the focus until it is enabled again."""
 
+    def typed(self, *keys):
+        """Keys pressed in the focused box; the model's text once the page has passed it on."""
+        for key in keys:
+            self.press(key)
+        return self.model_text("Text7")
+
     def test_typed_lines_reach_the_model_and_the_models_lines_show(self):
         self.type_into("Text7", "ab")
-        self.press(Keys.ENTER)
-        self.press("cd")
-        wait_for(self.driver, lambda d: self.model_text("Text7") == "ab\ncd",
-                 "the typed lines in the model")
-        self.assertEqual(self.shown_text("Text7"), "ab\ncd")
-        self.request({"op": "set", "name": "Text7", "prop": "Text", "value": "\r\n1\r\n2\r\n"})
-        self.assertEqual(self.shown_text("Text7"), "\n1\n2\n")
-        self.assertEqual(self.element("Text7").get_attribute("textContent"), "\n1\n2\n")
+        # Each step: the keys, then the box's text in the model and on the page.
+        steps = [
+            ((Keys.ENTER,), "ab\n"),
+            ((Keys.ENTER,), "ab\n\n"),
+            (("cd",), "ab\n\ncd"),
+            ((Keys.BACKSPACE,) * 3, "ab\n"),
+            ((Keys.BACKSPACE,), "ab"),
+            ((Keys.BACKSPACE,) * 2, ""),
+            (("x", Keys.ENTER, "y"), "x\ny"),
+        ]
+        for keys, text in steps:
+            with self.subTest(keys=keys):
+                self.assertEqual(self.typed(*keys), text)
+                self.assertEqual(self.shown_text("Text7"), text)
+        for text in ["\r\n1\r\n2\r\n", "1\r\n\r\n", "", "1"]:
+            with self.subTest(text=text):
+                self.request({"op": "set", "name": "Text7", "prop": "Text", "value": text})
+                self.assertEqual(self.shown_text("Text7"), text.replace("\r\n", "\n"))
+        # Typing after a text the model wrote keeps the model's lines.
+        self.request({"op": "set", "name": "Text7", "prop": "Text", "value": "1\r\n"})
+        self.driver.execute_script(
+            "const b = arguments[0]; b.focus(); getSelection().selectAllChildren(b);"
+            " getSelection().collapseToEnd();", self.element("Text7"))
+        self.assertEqual(self.typed("2"), "1\n2")
 
     def test_a_disabled_box_takes_no_keys_and_keeps_its_tab_stop(self):
         box = self.element("Text7")
