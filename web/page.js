@@ -605,10 +605,7 @@
     const look = model.look();
     for (const [property, value] of palette(look.palette)) root.style.setProperty(property, value);
     if (model.ended()) {
-      // Another copy runs: its box, and then no calculator.
-      if (early) early.form.remove();
-      root.dataset.zub = 'second-instance';
-      boxes.show(messagesOf(loadLines));
+      endAsSecondCopy(loadLines);
       return;
     }
     if (early) {
@@ -635,6 +632,14 @@
     }
   }
 
+  // Another copy runs: its box, and then no calculator.
+  function endAsSecondCopy(loadLines) {
+    const form = view ? view.form : early && early.form;
+    if (form) form.remove();
+    root.dataset.zub = 'second-instance';
+    boxes.show(messagesOf(loadLines));
+  }
+
   // The window built here, from the model's description of its controls.
   function built(descriptions, layout) {
     const holder = document.createElement('div');
@@ -655,6 +660,17 @@
   const prerendered = design && form ? JSON.parse(design.textContent) : null;
   const early = prerendered ? new View(form, prerendered.controls, prerendered.tabOrder) : null;
 
-  Promise.all([boot.onlyInstance, ZubModule({ instantiateWasm: instantiate })]).then(
-    ([only, M]) => start(M, only));
+  const loaded = ZubModule({ instantiateWasm: instantiate });
+  if (boot.likelyOnly) {
+    // Started as the only copy before the lock's answer; should another copy hold the lock after
+    // all (two opened at one moment), this one starts again as the second.
+    loaded.then((M) => {
+      start(M, true);
+      return boot.onlyInstance.then((only) => {
+        if (!only && !model.ended()) endAsSecondCopy(model.start(true));
+      });
+    });
+  } else {
+    Promise.all([boot.onlyInstance, loaded]).then(([only, M]) => start(M, only));
+  }
 })();

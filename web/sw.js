@@ -7,7 +7,28 @@ const CACHE = 'zub-@ZUB_SITE_VERSION@';
 const FILES = [
 @ZUB_SITE_FILES@];
 
+// Where the browser can route requests itself, the page and the module come straight from the
+// copy, without this script being started for them (the calculator is ready a few milliseconds
+// sooner); whatever the copy lacks still comes from the network.
+function staticRoutes(event) {
+  if (!event.addRoutes) return Promise.resolve();
+  const scope = new URL(self.registration.scope).pathname.replace(/[:*?+(){}\\]/g, '\\$&');
+  return event
+    .addRoutes([
+      { condition: { urlPattern: { pathname: `${scope}zub.wasm` } }, source: 'cache' },
+      {
+        condition: {
+          urlPattern: { pathname: `${scope}{index.html}?`, search: '' },
+          requestMode: 'navigate',
+        },
+        source: 'cache',
+      },
+    ])
+    .catch(() => {});
+}
+
 self.addEventListener('install', (event) => {
+  event.waitUntil(staticRoutes(event));
   event.waitUntil(
     caches
       .open(CACHE)

@@ -76,6 +76,50 @@ class OneInstance(BrowserTest):
         self.calculates()
         self.assertNotIn(second, d.window_handles)
 
+    def likely_only(self):
+        """Whether the page started before the lock's answer, taking itself for the only copy."""
+        return self.driver.execute_script("return window.zubBoot.likelyOnly")
+
+    def assert_already_running_box_and_no_calculator(self):
+        d = self.driver
+        box = wait_for(d, lambda d: d.find_elements(By.CSS_SELECTOR, "dialog.zub-box[open]"),
+                       "the already-running box")[0]
+        self.assertEqual(box.find_element(By.CSS_SELECTOR, ".zub-box-text").text,
+                         ALREADY_RUNNING["text"])
+        self.assertEqual(self.shown_controls(), [], "no calculator in the second tab")
+
+    def test_a_copy_that_started_before_the_locks_answer_becomes_the_second(self):
+        """Two copies opened at one moment: neither finds the running copy's note."""
+        d = self.driver
+        url = self.server.url
+        open_page(d, url)
+        first = d.current_window_handle
+        self.assertEqual(d.execute_script("return localStorage.getItem('zub-running')"), "1")
+        d.execute_script("localStorage.removeItem('zub-running')")
+
+        d.switch_to.new_window("tab")
+        open_page(d, url, state="second-instance")
+        self.assertTrue(self.likely_only())
+        self.assert_already_running_box_and_no_calculator()
+        d.close()
+
+        d.switch_to.window(first)
+        self.assertEqual(page_state(d), "ready")
+        self.calculates()
+
+    def test_a_note_left_behind_by_a_copy_that_ended_only_delays_the_start(self):
+        d = self.driver
+        url = self.server.url
+        d.get(url + "manifest.webmanifest")  # a page of the site that starts no calculator
+        wait_for(d, lambda d: self.no_lock_held(), "no copy to hold the lock")
+        d.execute_script("localStorage.setItem('zub-running', '1')")
+        open_page(d, url)
+        self.assertFalse(self.likely_only())
+        self.calculates()
+        d.get(url + "manifest.webmanifest")
+        self.assertIsNone(d.execute_script("return localStorage.getItem('zub-running')"),
+                          "the note goes with the page")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -41,6 +41,17 @@ class Offline(unittest.TestCase):
         d.find_element(By.CSS_SELECTOR, '[data-control="Command1"]').click()
         field = d.find_element(By.CSS_SELECTOR, '[data-control="Text2"]')
         wait_for(d, lambda d: field.get_attribute("value") == "228.73", "Command1 to calculate")
+        # Where the browser routes requests itself, the page and the module came from the copy
+        # without the service worker's script (a pattern that matched nothing would leave them
+        # to the script, slower but still offline).
+        sources = d.execute_script(
+            "const n = performance.getEntriesByType('navigation')[0];"
+            "const w = performance.getEntriesByType('resource')"
+            ".find(e => new URL(e.name).pathname.endsWith('/zub.wasm'));"
+            "return 'workerMatchedSourceType' in n ?"
+            " [n.workerMatchedSourceType, w && w.workerMatchedSourceType] : null;")
+        if sources is not None:
+            self.assertEqual(sources, ["cache", "cache"])
         # The artwork on show came from the cache too.
         self.assertEqual(d.execute_script(
             "return [...document.images].filter(i => i.checkVisibility())"
