@@ -660,17 +660,21 @@
   const prerendered = design && form ? JSON.parse(design.textContent) : null;
   const early = prerendered ? new View(form, prerendered.controls, prerendered.tabOrder) : null;
 
-  const loaded = ZubModule({ instantiateWasm: instantiate });
-  if (boot.likelyOnly) {
-    // Started as the only copy before the lock's answer; should another copy hold the lock after
-    // all (two opened at one moment), this one starts again as the second.
-    loaded.then((M) => {
+  // The model starts once the module is loaded and the lock has answered, or, with no running
+  // copy's note, at once as the only copy; should another copy hold the lock after all (two
+  // opened at one moment), it starts again as the second.
+  let answer = null;
+  boot.onlyInstance.then((only) => {
+    answer = only;
+  });
+  ZubModule({ instantiateWasm: instantiate }).then((M) => {
+    if (answer === null && boot.likelyOnly) {
       start(M, true);
-      return boot.onlyInstance.then((only) => {
+      boot.onlyInstance.then((only) => {
         if (!only && !model.ended()) endAsSecondCopy(model.start(true));
       });
-    });
-  } else {
-    Promise.all([boot.onlyInstance, loaded]).then(([only, M]) => start(M, only));
-  }
+    } else {
+      boot.onlyInstance.then((only) => start(M, only));
+    }
+  });
 })();

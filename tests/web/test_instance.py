@@ -77,8 +77,14 @@ class OneInstance(BrowserTest):
         self.assertNotIn(second, d.window_handles)
 
     def likely_only(self):
-        """Whether the page started before the lock's answer, taking itself for the only copy."""
+        """Whether the page found no running copy's note (and so could start before the lock's
+        answer, taking itself for the only copy)."""
         return self.driver.execute_script("return window.zubBoot.likelyOnly")
+
+    def noted(self):
+        """Whether a running copy's note is there (the site is served from the root)."""
+        return self.driver.execute_script(
+            "return document.cookie.split('; ').includes('zub-running=1')")
 
     def assert_already_running_box_and_no_calculator(self):
         d = self.driver
@@ -94,12 +100,25 @@ class OneInstance(BrowserTest):
         url = self.server.url
         open_page(d, url)
         first = d.current_window_handle
-        self.assertEqual(d.execute_script("return localStorage.getItem('zub-running')"), "1")
-        d.execute_script("localStorage.removeItem('zub-running')")
+        self.assertTrue(self.noted())
+        d.execute_script("document.cookie = 'zub-running=; max-age=0; path=/'")
+        self.assertFalse(self.noted())
 
         d.switch_to.new_window("tab")
+        # The states the page goes through, noted from its first moment on.
+        recorder = d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.__states = [];
+            new MutationObserver(() => {
+              const state = document.documentElement?.dataset.zub;
+              if (state && state !== window.__states.at(-1)) window.__states.push(state);
+            }).observe(document, {attributes: true, attributeFilter: ['data-zub'], subtree: true});
+        """})
         open_page(d, url, state="second-instance")
+        d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", recorder)
         self.assertTrue(self.likely_only())
+        # Taken for the only copy while the lock waited for the first to let go, then the second.
+        self.assertEqual(d.execute_script("return window.__states"),
+                         ["ready", "second-instance"])
         self.assert_already_running_box_and_no_calculator()
         d.close()
 
@@ -112,13 +131,12 @@ class OneInstance(BrowserTest):
         url = self.server.url
         d.get(url + "manifest.webmanifest")  # a page of the site that starts no calculator
         wait_for(d, lambda d: self.no_lock_held(), "no copy to hold the lock")
-        d.execute_script("localStorage.setItem('zub-running', '1')")
+        d.execute_script("document.cookie = 'zub-running=1; path=/'")
         open_page(d, url)
         self.assertFalse(self.likely_only())
         self.calculates()
         d.get(url + "manifest.webmanifest")
-        self.assertIsNone(d.execute_script("return localStorage.getItem('zub-running')"),
-                          "the note goes with the page")
+        self.assertFalse(self.noted(), "the note goes with the page")
 
 
 if __name__ == "__main__":
