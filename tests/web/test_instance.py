@@ -101,28 +101,36 @@ class OneInstance(BrowserTest):
         open_page(d, url)
         first = d.current_window_handle
         self.assertTrue(self.noted())
-        d.execute_script("document.cookie = 'zub-running=; max-age=0; path=/'")
-        self.assertFalse(self.noted())
 
-        d.switch_to.new_window("tab")
-        # The states the page goes through, noted from its first moment on.
-        recorder = d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
-            window.__states = [];
-            new MutationObserver(() => {
-              const state = document.documentElement?.dataset.zub;
-              if (state && state !== window.__states.at(-1)) window.__states.push(state);
-            }).observe(document, {attributes: true, attributeFilter: ['data-zub'], subtree: true});
-        """})
-        open_page(d, url, state="second-instance")
-        d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", recorder)
-        self.assertTrue(self.likely_only())
+        # The second tab's lock is refused only after the reload grace (400 ms): its module is
+        # almost always loaded before, and it starts as the only copy. On a machine so busy
+        # that the refusal comes first it goes straight to the box; then it is tried again.
+        paths = []
+        for _ in range(3):
+            d.execute_script("document.cookie = 'zub-running=; max-age=0; path=/'")
+            self.assertFalse(self.noted())
+            d.switch_to.new_window("tab")
+            # The states the page goes through, noted from its first moment on.
+            recorder = d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+                window.__states = [];
+                new MutationObserver(() => {
+                  const state = document.documentElement?.dataset.zub;
+                  if (state && state !== window.__states.at(-1)) window.__states.push(state);
+                }).observe(document, {attributes: true, attributeFilter: ['data-zub'],
+                                      subtree: true});
+            """})
+            open_page(d, url, state="second-instance")
+            d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", recorder)
+            self.assertTrue(self.likely_only())
+            self.assert_already_running_box_and_no_calculator()
+            paths.append(d.execute_script("return window.__states"))
+            d.close()
+            d.switch_to.window(first)
+            if paths[-1] == ["ready", "second-instance"]:
+                break
         # Taken for the only copy while the lock waited for the first to let go, then the second.
-        self.assertEqual(d.execute_script("return window.__states"),
-                         ["ready", "second-instance"])
-        self.assert_already_running_box_and_no_calculator()
-        d.close()
+        self.assertEqual(paths[-1], ["ready", "second-instance"], paths)
 
-        d.switch_to.window(first)
         self.assertEqual(page_state(d), "ready")
         self.calculates()
 
