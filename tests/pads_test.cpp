@@ -466,11 +466,9 @@ const AnalysisCase kAnalysisCases[] = {
      "102.46", "75.5", "8.26", "47.5", kBridgedFields},
 };
 
-class PadAnalysisCase : public ::testing::TestWithParam<AnalysisCase> {};
-
-TEST_P(PadAnalysisCase, WritesImpedancesAndAttenuation) {
-  const AnalysisCase& c = GetParam();
-  Window w;
+// Chooses the case's pad type, types its resistors (and markers into the result fields), clicks
+// Command8 and checks what it wrote and the impedances and attenuation it shows.
+void AnalyseAndCheck(Window& w, const AnalysisCase& c) {
   w.form.UserClick(c.option);
   w.Type({{"Text8", "zi"},
           {"Text9", "zo"},
@@ -484,6 +482,14 @@ TEST_P(PadAnalysisCase, WritesImpedancesAndAttenuation) {
   EXPECT_EQ(w.Text("Text8"), c.zi);
   EXPECT_EQ(w.Text("Text9"), c.zo);
   EXPECT_EQ(w.Text("Text10"), c.attenuation);
+}
+
+class PadAnalysisCase : public ::testing::TestWithParam<AnalysisCase> {};
+
+TEST_P(PadAnalysisCase, WritesImpedancesAndAttenuation) {
+  const AnalysisCase& c = GetParam();
+  Window w;
+  AnalyseAndCheck(w, c);
   EXPECT_EQ(w.Text("Text11"), c.r1);
   EXPECT_EQ(w.Text("Text12"), c.r2);
   EXPECT_EQ(w.Text("Text13"), c.r3After);
@@ -543,19 +549,7 @@ class PadAnalysisFailure : public ::testing::TestWithParam<AnalysisCase> {};
 TEST_P(PadAnalysisFailure, KeepsWhatWasWritten) {
   const AnalysisCase& c = GetParam();
   Window w;
-  w.form.UserClick(c.option);
-  w.Type({{"Text8", "zi"},
-          {"Text9", "zo"},
-          {"Text10", "a"},
-          {"Text11", c.r1},
-          {"Text12", c.r2},
-          {"Text13", c.r3}});
-  w.form.TakeChanges();
-  w.form.UserClick("Command8");
-  EXPECT_EQ(Written(w), c.written);
-  EXPECT_EQ(w.Text("Text8"), c.zi);
-  EXPECT_EQ(w.Text("Text9"), c.zo);
-  EXPECT_EQ(w.Text("Text10"), c.attenuation);
+  AnalyseAndCheck(w, c);
   EXPECT_EQ(w.Text("Text13"), c.r3After);
   ExpectInputErrorBox(w);
 }
