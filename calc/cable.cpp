@@ -10,6 +10,7 @@
 
 #include "calc/pages.h"
 #include "calc/read.h"
+#include "calc/write.h"
 #include "frame/form_model.h"
 #include "frame/handler.h"
 #include "frame/look.h"
@@ -27,12 +28,13 @@ constexpr std::string_view kPermittivityPattern = "###0.###";
 constexpr std::string_view kPage = "SSTab1:5";
 
 // clang-format off
-// One value cell of the worksheet: a borderless light cyan field over the table picture.
+// One value cell of the worksheet: a borderless light cyan field over the table picture. Every
+// cell holds a magnitude: a diameter, a dielectric constant or an impedance.
 constexpr ControlSpec Cell(std::string_view name, int left, int top, int width,
                            std::string_view text) {
   return {.name = name, .kind = Kind::TextBox, .container = kPage, .left = left, .top = top,
           .width = width, .height = 255, .text = text, .font = kSong105, .back = kPaleCyan,
-          .borderStyle = 0};
+          .borderStyle = 0, .holds = Holds::Magnitude};
 }
 
 // Picture8 comes first: the window stacks later rows above earlier ones, and the fields must lie
@@ -96,7 +98,7 @@ void Command9_Click(FormModel& form) {
       const float epsilon = ReadSingle(form, column.epsilon);
       const Num x = Num(D) / d;
       const float Z0 = ToSingle((Log(x) * kCableConstant) / (Sqrt(epsilon) * Log(10)));
-      form.SetText(column.Z0, FormatNumber(Z0, kImpedancePattern));
+      WriteResult(form, column.Z0, Z0, kImpedancePattern);
     }
   });
 }
@@ -110,7 +112,7 @@ void Command10_Click(FormModel& form) {
       const Num x = Num(D) / d;
       const Num t = (Log(x) * kCableConstant) / (Z0 * Log(10));
       const float epsilon = ToSingle(t * t);
-      form.SetText(column.epsilon, FormatNumber(epsilon, kPermittivityPattern));
+      WriteResult(form, column.epsilon, epsilon, kPermittivityPattern);
     }
   });
 }

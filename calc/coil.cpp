@@ -3,6 +3,7 @@
 // Inductance follows Wheeler's formula for a single-layer solenoid in millimetres, with its own
 // constant in each direction (0.0197 decoding, 0.019685 designing).
 #include "calc/pages.h"
+#include "calc/write.h"
 #include "frame/form_model.h"
 #include "frame/handler.h"
 #include "frame/look.h"
@@ -37,9 +38,9 @@ const ControlSpec kControls[] = {
      .width = 1095, .height = 375, .caption = "电感量", .value = 0, .fore = kBrightRed,
      .click = Option2_Click},
     {.name = "Text1", .kind = Kind::TextBox, .container = kPage, .left = 2970, .top = 465,
-     .width = 1140, .height = 375, .text = "30125040", .fore = kMagenta, .keyUp = Text1_KeyUp},
+     .width = 1140, .height = 375, .text = "30125040", .fore = kMagenta, .holds = Holds::Magnitude, .keyUp = Text1_KeyUp},
     {.name = "Text2", .kind = Kind::TextBox, .container = kPage, .left = 2970, .top = 1500,
-     .width = 1140, .height = 375, .fore = kMagenta},
+     .width = 1140, .height = 375, .fore = kMagenta, .holds = Holds::Magnitude},
     {.name = "Label1", .kind = Kind::Label, .container = kPage, .left = 4140, .top = 1545,
      .width = 420, .height = 285, .caption = "nH", .fore = kBrightBlue},
     {.name = "Command1", .kind = Kind::CommandButton, .container = kPage, .left = 4545, .top = 945,
@@ -52,11 +53,11 @@ const ControlSpec kControls[] = {
     {.name = "Check3", .kind = Kind::CheckBox, .container = kPage, .left = 5535, .top = 1530,
      .width = 1185, .height = 375, .caption = "线  径d", .fore = kBrightRed, .click = Check3_Click},
     {.name = "Text3", .kind = Kind::TextBox, .container = kPage, .left = 6795, .top = 465,
-     .width = 825, .height = 360, .fore = kGreen},
+     .width = 825, .height = 360, .fore = kGreen, .holds = Holds::Magnitude},
     {.name = "Text4", .kind = Kind::TextBox, .container = kPage, .left = 6795, .top = 997,
-     .width = 825, .height = 360, .fore = kGreen},
+     .width = 825, .height = 360, .fore = kGreen, .holds = Holds::Magnitude},
     {.name = "Text5", .kind = Kind::TextBox, .container = kPage, .left = 6795, .top = 1530,
-     .width = 825, .height = 360, .fore = kGreen},
+     .width = 825, .height = 360, .fore = kGreen, .holds = Holds::Magnitude},
     {.name = "Label2", .kind = Kind::Label, .container = kPage, .left = 7695, .top = 510,
      .width = 330, .height = 330, .caption = "mm", .fore = kBrightBlue},
     {.name = "Label3", .kind = Kind::Label, .container = kPage, .left = 7695, .top = 1050,
@@ -119,7 +120,7 @@ const ControlSpec kControls[] = {
 void WriteCoilCode(FormModel& form, Num D, Num N, Num d, bool eightDigits) {
   if (eightDigits) D = D * 10;
   Num value = ((D * 1000000) + (N * 10000)) + (d * 100);
-  form.SetText("Text1", DoubleText(value.value()));
+  WriteResult(form, "Text1", value.value(), DoubleText);
 }
 
 // Decodes the type number in Text1 and computes the coil's inductance.
@@ -134,10 +135,10 @@ void ModelMode(FormModel& form) {
   Num d = ((v - (D * K)) - (N * 10000)) / 100;
   Num n = N + 0.5;
   Num L = (1000 * ((((0.0197 * D) * D) * n) * n)) / ((9 * D) + ((20 * n) * d));
-  form.SetText("Text2", FormatNumber(L.value(), kSizePattern));
-  form.SetText("Text3", FormatNumber(D.value(), kSizePattern));
-  form.SetText("Text4", DoubleText(N.value()));
-  form.SetText("Text5", FormatNumber(d.value(), kSizePattern));
+  WriteResult(form, "Text2", L.value(), kSizePattern);
+  WriteResult(form, "Text3", D.value(), kSizePattern);
+  WriteResult(form, "Text4", N.value(), DoubleText);
+  WriteResult(form, "Text5", d.value(), kSizePattern);
 }
 
 // The positive root of a·x² − b·x − c = 0.
@@ -155,7 +156,7 @@ void TurnsFromSizes(FormModel& form) {
   Num a = (0.019685 * D) * D;
   Num x = PositiveRoot(a, b, c);
   Num n1 = Int(x * 10) / 10;  // effective turns, cut down to a tenth
-  form.SetText("Text4", FormatNumber((n1 - 0.5).value(), kSizePattern));
+  WriteResult(form, "Text4", (n1 - 0.5).value(), kSizePattern);
   // Half-turn rounding: tenths .0 to .2 go down, .3 to .7 to the half turn, .8 and .9 up.
   Num f = n1 - Int(n1);
   Num n2 = f <= 0.25 ? Int(n1) : f >= 0.75 ? 1 + Int(n1) : 0.5 + Int(n1);
@@ -173,7 +174,7 @@ void DiameterFromSizes(FormModel& form) {
   Num c = ((20 * n) * d) * L;
   Num x = PositiveRoot(a, b, c);
   Num D = Int(0.05 + (x * 10)) / 10;
-  form.SetText("Text3", FormatNumber(D.value(), kSizePattern));
+  WriteResult(form, "Text3", D.value(), kSizePattern);
   WriteCoilCode(form, D, n - 0.5, d, n >= 10);
 }
 
@@ -187,7 +188,7 @@ void WireFromSizes(FormModel& form) {
   Num c = (20 * n) * L;
   Num q = (a - b) / c;
   Num d = Int((0.005 + q) * 100) / 100;
-  form.SetText("Text5", FormatNumber(d.value(), "#,###,##0.0##"));
+  WriteResult(form, "Text5", d.value(), "#,###,##0.0##");
   WriteCoilCode(form, D, n - 0.5, d, n >= 10);
 }
 

@@ -2,6 +2,7 @@
 // line, and a low-pass L-section (Γ) reactance matching network.
 #include "calc/pages.h"
 #include "calc/read.h"
+#include "calc/write.h"
 #include "frame/form_model.h"
 #include "frame/handler.h"
 #include "frame/look.h"
@@ -55,27 +56,27 @@ const ControlSpec kControls[] = {
     {.name = "Label41", .kind = Kind::Label, .container = kPage, .left = 3540, .top = 3900,
      .width = 180, .height = 180, .caption = "L1", .font = kSong9, .fore = kNavy, .autoSize = true},
     {.name = "Text51", .kind = Kind::TextBox, .container = kPage, .left = 3750, .top = 3840,
-     .width = 915, .height = 270, .font = kSong9, .result = true},
+     .width = 915, .height = 270, .font = kSong9, .result = true, .holds = Holds::Magnitude},
     {.name = "Label42", .kind = Kind::Label, .container = kPage, .left = 3540, .top = 4320,
      .width = 180, .height = 180, .caption = "L2", .font = kSong9, .fore = kNavy, .autoSize = true},
     {.name = "Text52", .kind = Kind::TextBox, .container = kPage, .left = 3750, .top = 4260,
-     .width = 915, .height = 270, .font = kSong9, .result = true},
+     .width = 915, .height = 270, .font = kSong9, .result = true, .holds = Holds::Magnitude},
     {.name = "Label43", .kind = Kind::Label, .container = kPage, .left = 3540, .top = 4710,
      .width = 180, .height = 180, .caption = "R1", .font = kSong9, .fore = kNavy, .autoSize = true},
     {.name = "Text53", .kind = Kind::TextBox, .container = kPage, .left = 3750, .top = 4680,
-     .width = 915, .height = 270, .font = kSong9, .result = true},
+     .width = 915, .height = 270, .font = kSong9, .result = true, .holds = Holds::Magnitude},
     {.name = "Label44", .kind = Kind::Label, .container = kPage, .left = 4740, .top = 3900,
      .width = 180, .height = 180, .caption = "C1", .font = kSong9, .fore = kNavy, .autoSize = true},
     {.name = "Text54", .kind = Kind::TextBox, .container = kPage, .left = 4950, .top = 3840,
-     .width = 915, .height = 270, .font = kSong9, .result = true},
+     .width = 915, .height = 270, .font = kSong9, .result = true, .holds = Holds::Magnitude},
     {.name = "Label45", .kind = Kind::Label, .container = kPage, .left = 4740, .top = 4320,
      .width = 180, .height = 180, .caption = "C2", .font = kSong9, .fore = kNavy, .autoSize = true},
     {.name = "Text55", .kind = Kind::TextBox, .container = kPage, .left = 4950, .top = 4260,
-     .width = 915, .height = 270, .font = kSong9, .result = true},
+     .width = 915, .height = 270, .font = kSong9, .result = true, .holds = Holds::Magnitude},
     {.name = "Label46", .kind = Kind::Label, .container = kPage, .left = 4740, .top = 4710,
      .width = 180, .height = 180, .caption = "R2", .font = kSong9, .fore = kNavy, .autoSize = true},
     {.name = "Text56", .kind = Kind::TextBox, .container = kPage, .left = 4950, .top = 4680,
-     .width = 915, .height = 270, .font = kSong9, .result = true},
+     .width = 915, .height = 270, .font = kSong9, .result = true, .holds = Holds::Magnitude},
     // The L-match network.
     {.name = "Picture12", .kind = Kind::PictureBox, .container = kPage, .left = 5010, .top = 510,
      .width = 3075, .height = 2115, .picture = "l-match", .description = "Γ型（低通）电抗匹配网络电路图"},
@@ -106,14 +107,14 @@ const ControlSpec kControls[] = {
     {.name = "Label54", .kind = Kind::Label, .container = kPage, .left = 7200, .top = 2850,
      .width = 90, .height = 180, .caption = "L", .font = kSong9, .fore = kNavy, .autoSize = true},
     {.name = "Text60", .kind = Kind::TextBox, .container = kPage, .left = 7320, .top = 2820,
-     .width = 585, .height = 270, .font = kSong9, .calculator = 1, .result = true},
+     .width = 585, .height = 270, .font = kSong9, .calculator = 1, .result = true, .holds = Holds::Magnitude},
     {.name = "Label52", .kind = Kind::Label, .container = kPage, .left = 7950, .top = 2880,
      .width = 180, .height = 180, .caption = "nH", .font = kSong9, .fore = kDarkBlue,
      .autoSize = true},
     {.name = "Label53", .kind = Kind::Label, .container = kPage, .left = 7200, .top = 3240,
      .width = 90, .height = 180, .caption = "C", .font = kSong9, .fore = kNavy, .autoSize = true},
     {.name = "Text59", .kind = Kind::TextBox, .container = kPage, .left = 7320, .top = 3180,
-     .width = 585, .height = 270, .font = kSong9, .calculator = 1, .result = true},
+     .width = 585, .height = 270, .font = kSong9, .calculator = 1, .result = true, .holds = Holds::Magnitude},
     {.name = "Label51", .kind = Kind::Label, .container = kPage, .left = 7950, .top = 3210,
      .width = 180, .height = 180, .caption = "pF", .font = kSong9, .fore = kDarkBlue,
      .autoSize = true},
@@ -140,19 +141,19 @@ void Command14_Click(FormModel& form) {
     float L1uH =
         ToSingle(((Num(K) - 1) * 75) / ((((Num(q) * q) - 1) * (Num(Fb) * kTwoPi)) * Sqrt(K)));
     float L1 = ToSingle(Num(L1uH) * 1000);
-    form.SetText("Text51", FormatNumber(L1, "###0.0#nH"));
+    WriteResult(form, "Text51", L1, "###0.0#nH");
     Num C1 = 1000000 / (((Num(Fr) * kFourPiSquared) * Fr) * L1uH);
-    form.SetText("Text54", FormatNumber(C1.value(), "###0.0#pF"));
+    WriteResult(form, "Text54", C1.value(), "###0.0#pF");
     float L2uH = ToSingle(((((Num(q) * q) - 1) * 75) * Sqrt(K)) /
                           ((((Num(Fb) * kTwoPi) * q) * q) * (Num(K) - 1)));
     float L2 = ToSingle(Num(L2uH) * 1000);
-    form.SetText("Text52", FormatNumber(L2, "###0.0#nH"));
+    WriteResult(form, "Text52", L2, "###0.0#nH");
     Num C2 = 1000000 / (((Num(Fr) * kFourPiSquared) * Fr) * L2uH);
-    form.SetText("Text55", FormatNumber(C2.value(), "###0.0#pF"));
+    WriteResult(form, "Text55", C2.value(), "###0.0#pF");
     float R1 = ToSingle((Num(K) - 1) * 75);
-    form.SetText("Text53", FormatNumber(R1, "###0.0#Ω"));
+    WriteResult(form, "Text53", R1, "###0.0#Ω");
     float R2 = ToSingle(75 / (Num(K) - 1));
-    form.SetText("Text56", FormatNumber(R2, "###0.0#Ω"));
+    WriteResult(form, "Text56", R2, "###0.0#Ω");
   });
 }
 
@@ -165,9 +166,9 @@ void Command15_Click(FormModel& form) {
     float Fc = ReadSingle(form, "Text61");
     float R = ToSingle(Sqrt(Num(Zo) * Zi));
     Num L = (Num(R) * 159.15) / Fc;
-    form.SetText("Text60", FormatNumber(L.value(), "###0.0#"));
+    WriteResult(form, "Text60", L.value(), "###0.0#");
     Num C = 159150 / (Num(R) * Fc);
-    form.SetText("Text59", FormatNumber(C.value(), "###0.0#"));
+    WriteResult(form, "Text59", C.value(), "###0.0#");
   });
 }
 

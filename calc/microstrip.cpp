@@ -8,6 +8,7 @@
 // between them are doubles.
 #include "calc/pages.h"
 #include "calc/read.h"
+#include "calc/write.h"
 #include "frame/form_model.h"
 #include "frame/handler.h"
 #include "frame/look.h"
@@ -64,7 +65,7 @@ const ControlSpec kControls[] = {
      .width = 720, .height = 180, .caption = "特性阻抗", .font = kSong9, .fore = kNavy,
      .autoSize = true},
     {.name = "Text66", .kind = Kind::TextBox, .container = kPage, .left = 3840, .top = 1980,
-     .width = 705, .height = 270, .font = kSong9, .result = true},
+     .width = 705, .height = 270, .font = kSong9, .result = true, .holds = Holds::Magnitude},
     {.name = "Label66", .kind = Kind::Label, .container = kPage, .left = 4560, .top = 2010,
      .width = 180, .height = 180, .caption = "Ω", .font = kSong9, .fore = kDarkBlue,
      .autoSize = true},
@@ -72,7 +73,7 @@ const ControlSpec kControls[] = {
      .width = 720, .height = 180, .caption = "传播时延", .font = kSong9, .fore = kNavy,
      .autoSize = true},
     {.name = "Text67", .kind = Kind::TextBox, .container = kPage, .left = 3840, .top = 2370,
-     .width = 705, .height = 270, .font = kSong9, .result = true},
+     .width = 705, .height = 270, .font = kSong9, .result = true, .holds = Holds::Magnitude},
     {.name = "Label65", .kind = Kind::Label, .container = kPage, .left = 4560, .top = 2400,
      .width = 450, .height = 180, .caption = "ns/mm", .font = kSong9, .fore = kDarkBlue,
      .autoSize = true},
@@ -80,7 +81,7 @@ const ControlSpec kControls[] = {
      .width = 720, .height = 180, .caption = "电容量C0", .font = kSong9, .fore = kNavy,
      .autoSize = true},
     {.name = "Text68", .kind = Kind::TextBox, .container = kPage, .left = 3840, .top = 2760,
-     .width = 705, .height = 270, .font = kSong9, .result = true},
+     .width = 705, .height = 270, .font = kSong9, .result = true, .holds = Holds::Magnitude},
     {.name = "Label70", .kind = Kind::Label, .container = kPage, .left = 4560, .top = 2790,
      .width = 450, .height = 180, .caption = "pF/mm", .font = kSong9, .fore = kDarkBlue,
      .autoSize = true},
@@ -88,7 +89,7 @@ const ControlSpec kControls[] = {
      .width = 720, .height = 180, .caption = "电感量L0", .font = kSong9, .fore = kNavy,
      .autoSize = true},
     {.name = "Text69", .kind = Kind::TextBox, .container = kPage, .left = 3840, .top = 3150,
-     .width = 705, .height = 270, .font = kSong9, .result = true},
+     .width = 705, .height = 270, .font = kSong9, .result = true, .holds = Holds::Magnitude},
     {.name = "Label64", .kind = Kind::Label, .container = kPage, .left = 4560, .top = 3180,
      .width = 450, .height = 180, .caption = "nH/mm", .font = kSong9, .fore = kDarkBlue,
      .autoSize = true},
@@ -123,7 +124,7 @@ const ControlSpec kControls[] = {
      .autoSize = true},
     {.name = "Text73", .kind = Kind::TextBox, .container = kWirePicture, .left = 630, .top = 630,
      .width = 705, .height = 270, .font = kSong9, .fore = kDarkRed, .alignment = 2,
-     .calculator = 1, .result = true},
+     .calculator = 1, .result = true, .holds = Holds::Magnitude},
     {.name = "Label84", .kind = Kind::Label, .container = kWirePicture, .left = 1350, .top = 660,
      .width = 180, .height = 180, .caption = "nH", .font = kSong9, .fore = kDarkBlue,
      .backStyle = 0, .autoSize = true},
@@ -147,16 +148,14 @@ void Command16_Click(FormModel& form) {
     Num a = Sqrt(er + 1.41);
     Num b = Log((H * 5.98) / ((W * 0.8) + T));
     float Z0 = ToSingle((87 / a) * b);
-    // A strip so wide that 5.98 H is below 0.8 W + T is outside the formula: no negative Z0.
-    if (Z0 < 0) RaiseCalcError("negative impedance");
     Num c = Sqrt((er * 0.457) + 0.67);
     float delay = ToSingle((c * 1.017) / 304.8);        // 1.017 ns/ft at 304.8 mm/ft
     float C0 = ToSingle((Num(delay) * 1000) / Z0);      // pF/mm
     float L0 = ToSingle(((Num(Z0) * Z0) * C0) / 1000);  // nH/mm
-    form.SetText("Text66", FormatNumber(Z0, "###.0#"));
-    form.SetText("Text67", FormatNumber(delay, "###0.0###"));
-    form.SetText("Text68", FormatNumber(C0, "###0.0###"));
-    form.SetText("Text69", FormatNumber(L0, "###0.0###"));
+    WriteResult(form, "Text66", Z0, "###.0#");
+    WriteResult(form, "Text67", delay, "###0.0###");
+    WriteResult(form, "Text68", C0, "###0.0###");
+    WriteResult(form, "Text69", L0, "###0.0###");
   });
 }
 
@@ -170,7 +169,7 @@ void Command17_Click(FormModel& form) {
     // A wire shorter than about half its diameter is outside the formula: no inductance of 0 or
     // below.
     if (!(Lw > 0)) RaiseCalcError("inductance not above 0");
-    form.SetText("Text73", FormatNumber(Lw, "###0.###"));
+    WriteResult(form, "Text73", Lw, "###0.###");
   });
 }
 

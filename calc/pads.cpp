@@ -8,6 +8,7 @@
 // logarithms, sums and products inside one step are carried in double.
 #include "calc/pages.h"
 #include "calc/read.h"
+#include "calc/write.h"
 #include "frame/form_model.h"
 #include "frame/handler.h"
 #include "frame/look.h"
@@ -64,7 +65,7 @@ const ControlSpec kControls[] = {
      .width = 840, .height = 210, .caption = "输入阻抗", .font = kSong105, .fore = kBrightBlue,
      .autoSize = true},
     {.name = "Text8", .kind = Kind::TextBox, .container = kPage, .left = 2025, .top = 3420,
-     .width = 870, .height = 315, .text = "75", .font = kSong105},
+     .width = 870, .height = 315, .text = "75", .font = kSong105, .holds = Holds::Magnitude},
     {.name = "Label16", .kind = Kind::Label, .container = kPage, .left = 3015, .top = 3510,
      .width = 210, .height = 210, .caption = "Ω", .font = kSong105, .fore = kBrightBlue,
      .autoSize = true},
@@ -72,7 +73,7 @@ const ControlSpec kControls[] = {
      .width = 840, .height = 210, .caption = "输出阻抗", .font = kSong105, .fore = kBrightBlue,
      .autoSize = true},
     {.name = "Text9", .kind = Kind::TextBox, .container = kPage, .left = 2025, .top = kText9Top,
-     .width = 870, .height = 315, .text = "75", .font = kSong105},
+     .width = 870, .height = 315, .text = "75", .font = kSong105, .holds = Holds::Magnitude},
     {.name = "Label17", .kind = Kind::Label, .container = kPage, .left = 3015, .top = kLabel17Top,
      .width = 210, .height = 210, .caption = "Ω", .font = kSong105, .fore = kBrightBlue,
      .autoSize = true},
@@ -80,7 +81,7 @@ const ControlSpec kControls[] = {
      .width = 840, .height = 210, .caption = "衰 减 量", .font = kSong105, .fore = kBrightBlue,
      .autoSize = true},
     {.name = "Text10", .kind = Kind::TextBox, .container = kPage, .left = 2025, .top = 4590,
-     .width = 870, .height = 315, .text = "10", .font = kSong105},
+     .width = 870, .height = 315, .text = "10", .font = kSong105, .holds = Holds::Magnitude},
     {.name = "Label18", .kind = Kind::Label, .container = kPage, .left = 3015, .top = 4635,
      .width = 210, .height = 210, .caption = "dB", .font = kSong105, .fore = kBrightBlue,
      .autoSize = true},
@@ -98,17 +99,17 @@ const ControlSpec kControls[] = {
      .width = 270, .height = 240, .caption = "R1", .font = kArial105Bold, .fore = kBrightBlue,
      .autoSize = true},
     {.name = "Text11", .kind = Kind::TextBox, .container = "Frame4", .left = 720, .top = 405,
-     .width = 870, .height = 315, .font = kSong105, .result = true},
+     .width = 870, .height = 315, .font = kSong105, .result = true, .holds = Holds::Magnitude},
     {.name = "Label20", .kind = Kind::Label, .container = "Frame4", .left = 315, .top = 855,
      .width = 270, .height = 240, .caption = "R2", .font = kArial105Bold, .fore = kBrightBlue,
      .autoSize = true},
     {.name = "Text12", .kind = Kind::TextBox, .container = "Frame4", .left = 720, .top = 810,
-     .width = 870, .height = 315, .font = kSong105, .result = true},
+     .width = 870, .height = 315, .font = kSong105, .result = true, .holds = Holds::Magnitude},
     {.name = "Label21", .kind = Kind::Label, .container = "Frame4", .left = 315, .top = 1260,
      .width = 270, .height = 240, .caption = "R3", .font = kArial105Bold, .fore = kBrightBlue,
      .autoSize = true},
     {.name = "Text13", .kind = Kind::TextBox, .container = "Frame4", .left = 720, .top = 1215,
-     .width = 870, .height = 315, .font = kSong105, .result = true},
+     .width = 870, .height = 315, .font = kSong105, .result = true, .holds = Holds::Magnitude},
     // The note shown with the T pad.
     {.name = "Label28", .kind = Kind::Label, .container = kPage, .left = 810, .top = 5070,
      .width = 4950, .height = 180,
@@ -200,9 +201,9 @@ void Command7_Click(FormModel& form) {
       R2 = ToSingle(Pow(10, Num(A) / 20) * Zi - Zi);
       R3 = ToSingle(Num(Zi) * Zi / R2);
     }
-    form.SetText("Text11", FormatNumber(R1, kResistorPattern));
-    form.SetText("Text12", FormatNumber(R2, kResistorPattern));
-    form.SetText("Text13", FormatNumber(R3, kResistorPattern));
+    WriteResult(form, "Text11", R1, kResistorPattern);
+    WriteResult(form, "Text12", R2, kResistorPattern);
+    WriteResult(form, "Text13", R3, kResistorPattern);
   });
 }
 
@@ -227,21 +228,21 @@ void Command8_Click(FormModel& form) {
     const float S = ToSingle(Num(R3) * R2 + Num(R2) * R1 + Num(R3) * R1);
     const float Zi = ToSingle(Sqrt((Num(R3) + R1) * S / (Num(R3) + R2)));
     const float Zo = ToSingle(Sqrt((Num(R3) + R2) * S / (Num(R3) + R1)));
-    form.SetText("Text8", FormatNumber(Zi, kAnalysisPattern));
-    form.SetText("Text9", FormatNumber(Zo, kAnalysisPattern));
+    WriteResult(form, "Text8", Zi, kAnalysisPattern);
+    WriteResult(form, "Text9", Zo, kAnalysisPattern);
     const float q = ToSingle(Sqrt(Num(S) / ((Num(R3) + R2) * (Num(R3) + R1))));
     const float L = ToSingle(Log(Sqrt((Num(q) + 1) / (1 - Num(q)))));
     float A = ToSingle(Num(L) / kNepersPerDb);
-    form.SetText("Text10", FormatNumber(A, kAnalysisPattern));
+    WriteResult(form, "Text10", A, kAnalysisPattern);
     if (Selected(form, "Option9")) {
       // A bridged T's impedance is R1; its R3 follows from R1 and R2.
       R1 = ReadSingle(form, "Text11");
-      form.SetText("Text9", SingleText(R1));
+      WriteResult(form, "Text9", R1, SingleText);
       R2 = ReadSingle(form, "Text12");
       R3 = ToSingle(Num(R1) * R1 / R2);
-      form.SetText("Text13", FormatNumber(R3, kAnalysisPattern));
+      WriteResult(form, "Text13", R3, kAnalysisPattern);
       A = ToSingle(Log(Num(R2) / R1 + 1) * 20 / Log(10));
-      form.SetText("Text10", FormatNumber(A, kAnalysisPattern));
+      WriteResult(form, "Text10", A, kAnalysisPattern);
     }
   });
 }

@@ -3,6 +3,7 @@
 // counts of its two coils, and the design of a single-tap coupler from its wanted tap loss.
 #include "calc/pages.h"
 #include "calc/read.h"
+#include "calc/write.h"
 #include "frame/form_model.h"
 #include "frame/handler.h"
 #include "frame/look.h"
@@ -30,12 +31,12 @@ const ControlSpec kControls[] = {
      .width = 1260, .height = 210, .caption = "理想分配损耗", .font = kSong105, .fore = kDarkBlue,
      .autoSize = true},
     {.name = "Text35", .kind = Kind::TextBox, .container = kPage, .left = 2535, .top = 1035,
-     .width = 1185, .height = 360, .font = kSong105, .result = true},
+     .width = 1185, .height = 360, .font = kSong105, .result = true, .holds = Holds::Magnitude},
     {.name = "Label24", .kind = Kind::Label, .container = kPage, .left = 2490, .top = 1575,
      .width = 1260, .height = 210, .caption = "实际分配损耗", .font = kSong105, .fore = kDarkBlue,
      .autoSize = true},
     {.name = "Text36", .kind = Kind::TextBox, .container = kPage, .left = 2535, .top = 1845,
-     .width = 1185, .height = 360, .font = kSong105, .result = true},
+     .width = 1185, .height = 360, .font = kSong105, .result = true, .holds = Holds::Magnitude},
     // The tap schematic.
     {.name = "Picture9", .kind = Kind::PictureBox, .container = kPage, .left = 4590, .top = 495,
      .width = 3300, .height = 2130, .fore = kWindowText, .back = kWindowBack, .borderStyle = 0,
@@ -60,7 +61,7 @@ const ControlSpec kControls[] = {
      .toolTip = "由线圈匝数比估算分支损耗", .font = kSong12Bold, .calculator = 1, .click = Command12_Click},
     {.name = "Text41", .kind = Kind::TextBox, .container = kPage, .left = 7230, .top = 2850,
      .width = 870, .height = 360, .text = "10.0dB", .fore = kDarkRed, .description = "估算分支损耗",
-     .calculator = 1, .result = true},
+     .calculator = 1, .result = true, .holds = Holds::Magnitude},
     // The coupler design, its five results fanned out from the tap-loss field.
     {.name = "Label29", .kind = Kind::Label, .container = kPage, .left = 5970, .top = 3300,
      .width = 315, .height = 210, .caption = "TAP", .font = kSong105, .fore = kPurple,
@@ -75,31 +76,31 @@ const ControlSpec kControls[] = {
      .autoSize = true},
     {.name = "Text43", .kind = Kind::TextBox, .container = kPage, .left = 4380, .top = 4170,
      .width = 885, .height = 330, .font = kSong105, .fore = kDarkRed, .alignment = 2,
-     .calculator = 2, .result = true},
+     .calculator = 2, .result = true, .holds = Holds::Magnitude},
     {.name = "Label31", .kind = Kind::Label, .container = kPage, .left = 4410, .top = 4650,
      .width = 840, .height = 210, .caption = "匝数比B2", .font = kSong105, .fore = kNavy,
      .autoSize = true},
     {.name = "Text44", .kind = Kind::TextBox, .container = kPage, .left = 4380, .top = 4890,
      .width = 885, .height = 330, .font = kSong105, .fore = kDarkRed, .alignment = 2,
-     .calculator = 2, .result = true},
+     .calculator = 2, .result = true, .holds = Holds::Magnitude},
     {.name = "Label32", .kind = Kind::Label, .container = kPage, .left = 5760, .top = 4650,
      .width = 840, .height = 210, .caption = "插入损耗", .font = kSong105, .fore = kNavy,
      .autoSize = true},
     {.name = "Text45", .kind = Kind::TextBox, .container = kPage, .left = 5670, .top = 4890,
      .width = 1005, .height = 330, .font = kSong105, .fore = kDarkRed, .alignment = 2,
-     .calculator = 2, .result = true},
+     .calculator = 2, .result = true, .holds = Holds::Magnitude},
     {.name = "Label33", .kind = Kind::Label, .container = kPage, .left = 7200, .top = 3930,
      .width = 840, .height = 210, .caption = "输入阻抗", .font = kSong105, .fore = kNavy,
      .autoSize = true},
     {.name = "Text46", .kind = Kind::TextBox, .container = kPage, .left = 7125, .top = 4170,
      .width = 1005, .height = 330, .font = kSong105, .fore = kDarkRed, .alignment = 2,
-     .calculator = 2, .result = true},
+     .calculator = 2, .result = true, .holds = Holds::Magnitude},
     {.name = "Label34", .kind = Kind::Label, .container = kPage, .left = 7200, .top = 4650,
      .width = 840, .height = 210, .caption = "吸收电阻", .font = kSong105, .fore = kNavy,
      .autoSize = true},
     {.name = "Text47", .kind = Kind::TextBox, .container = kPage, .left = 7125, .top = 4890,
      .width = 1005, .height = 330, .font = kSong105, .fore = kDarkRed, .alignment = 2,
-     .calculator = 2, .result = true},
+     .calculator = 2, .result = true, .holds = Holds::Magnitude},
     {.name = "Line9", .kind = Kind::Line, .container = kPage, .x1 = 5940, .y1 = 3930, .x2 = 5280,
      .y2 = 4350},
     {.name = "Line10", .kind = Kind::Line, .container = kPage, .x1 = 6090, .y1 = 3960, .x2 = 5280,
@@ -129,9 +130,9 @@ void Command11_Click(FormModel& form) {
   Calculate(form, kInputErrorBox, [&] {
     float n = ReadSingle(form, "Text34");
     Num ideal = Decibels(n);
-    form.SetText("Text35", FormatNumber(ideal.value(), "###0.0## dB"));
+    WriteResult(form, "Text35", ideal.value(), "###0.0## dB");
     Num actual = Decibels(n) + (Num(n) * 0.4);
-    form.SetText("Text36", FormatNumber(actual.value(), "###0.0## dB"));
+    WriteResult(form, "Text36", actual.value(), "###0.0## dB");
   });
 }
 
@@ -147,7 +148,7 @@ void Command12_Click(FormModel& form) {
     x = x / (N1 + 0.5);
     x = x / (N4 + 0.5);
     Num loss = Decibels(x);
-    form.SetText("Text41", FormatNumber(loss.value(), "##.0#dB"));
+    WriteResult(form, "Text41", loss.value(), "##.0#dB");
   });
 }
 
@@ -157,17 +158,17 @@ void Command13_Click(FormModel& form) {
     Num T = LeadingNumber(form.Text("Text42"));
     Num p = Pow(10, T / 10);
     float B1 = ToSingle(Sqrt(p - 1));
-    form.SetText("Text43", FormatNumber(B1, "##0.0##"));
+    WriteResult(form, "Text43", B1, "##0.0##");
     float B2 = ToSingle((1 / Num(B1)) + B1);
-    form.SetText("Text44", FormatNumber(B2, "##0.0##"));
+    WriteResult(form, "Text44", B2, "##0.0##");
     float g = ToSingle((1 / (Num(B1) * B1)) + 1);  // B1² not rounded to single here
     Num IL = Decibels(g);
-    form.SetText("Text45", FormatNumber(IL.value(), "##0.0##dB"));
+    WriteResult(form, "Text45", IL.value(), "##0.0##dB");
     float Zin = ToSingle(Num(g) * 75);
-    form.SetText("Text46", FormatNumber(Zin, "##0.0#Ω"));
+    WriteResult(form, "Text46", Zin, "##0.0#Ω");
     float s = ToSingle(Num(B1) * B1);
     float R = ToSingle((Num(s) / (Num(s) + 1)) * 75);
-    form.SetText("Text47", FormatNumber(R, "##0.0#Ω"));
+    WriteResult(form, "Text47", R, "##0.0#Ω");
   });
 }
 

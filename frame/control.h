@@ -66,6 +66,10 @@ inline constexpr int kEnterKey = 13;
 
 constexpr int kDefault = -1;
 
+// What a field holds: any text, or a magnitude (a length, a resistance, a loss, an inductance …)
+// that no calculation may give below 0.
+enum class Holds : std::uint8_t { AnyText, Magnitude };
+
 // The container name of the controls that lie on the window itself.
 inline constexpr std::string_view kWindowName = "Form1";
 
@@ -104,6 +108,7 @@ struct ControlSpec {
   // number are one calculator), and whether it is a field the calculator writes.
   int calculator = 0;
   bool result = false;
+  Holds holds = Holds::AnyText;
   ClickHandler click = nullptr;
   KeyUpHandler keyUp = nullptr;
 };

@@ -169,7 +169,6 @@ void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 const ColumnCase kImpedanceCases[] = {
     {"column 1 at start", "3.3", "0.5", "2.28", "74.987"},
     {"D equal to d gives 0", "0.5", "0.5", "2.28", "."},
-    {"D smaller than d gives a negative impedance", "0.5", "3.3", "2.28", "-74.987"},
     {"both diameters negative", "-3.3", "-0.5", "2.28", "74.987"},
     {"air, ε = 1", "3.3", "0.5", "1", "113.228"},
     {"text after the leading number is ignored", "3.3mm", " 0.5 mm", "2.28 PE", "74.987"},
@@ -236,6 +235,9 @@ const FailureCase kFailures[] = {
     {"impedance, negative ε in column 5", "Command9", 5, "1.2", "0.18", "-2.28"},
     {"impedance, empty ε in column 2", "Command9", 2, "2.85", "0.5", ""},
     {"impedance, D beyond a single in column 3", "Command9", 3, "1e39", "1.8", "1.00059"},
+    // An inner conductor wider than the outer one would give an impedance below 0.
+    {"impedance, D smaller than d in column 1", "Command9", 1, "0.5", "3.3", "2.28"},
+    {"impedance, d typed 1d2 reads as 100 in column 3", "Command9", 3, "6.25", "1d2", "1.00059"},
     {"permittivity, empty Z0 in column 4", "Command10", 4, "2.95", "0.94", ""},
     {"permittivity, Z0 0 in column 1", "Command10", 1, "3.3", "0.5", "0"},
     {"permittivity, ε beyond a single for Z0 = 1e-18 in column 2", "Command10", 2, "2.85", "0.5",

@@ -92,6 +92,20 @@ INSTANTIATE_TEST_SUITE_P(Coil, ModelModeFailure,
                            return *info.param == '\0' ? std::string("empty") : TestName(info.param);
                          });
 
+// A type number typed with a minus sign decodes to a negative inner diameter: the inductance is
+// written, the diameter is refused, and the turns and wire keep their texts.
+TEST(CoilModelMode, NegativeTypeNumberStopsAtTheDiameter) {
+  Window w;
+  w.Type({{"Text2", "old2"}, {"Text3", "old3"}, {"Text4", "old4"}, {"Text5", "old5"}});
+  w.Type({{"Text1", "-3055040"}});
+  auto expected = Fields(w);
+  expected["Text2"] = "1.56";
+  w.form.UserClick("Command1");
+  ASSERT_EQ(w.host.messages.size(), 1u);
+  EXPECT_EQ(w.host.messages[0].icon, Icon::Warning);
+  EXPECT_EQ(Fields(w), expected);
+}
+
 // Inductance mode: the case, the typed fields, and what the calculation writes.
 struct DesignCase {
   const char* name;
@@ -136,11 +150,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "Check3",
                    {{"Text2", "165.7"}, {"Text3", "3"}, {"Text5", "0.4"}},
                    {{"Text4", "9.5"}, {"Text1", "3095040"}}},
-        DesignCase{"case_A_empty_inductance_gives_minus_half_turn",
-                   "Check1",
-                   "Check3",
-                   {{"Text3", "3"}, {"Text5", "0.4"}},
-                   {{"Text4", "-0.5"}, {"Text1", "2995040"}}},
         DesignCase{"case_A_reads_leading_numbers",
                    "Check3",
                    "Check1",
@@ -224,6 +233,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Check1",
                                  "Check3",
                                  {{"Text2", "1e999"}, {"Text3", "3"}, {"Text5", "0.4"}},
+                                 {}},
+                      // No coil of the two sizes given has the inductance: the third size would
+                      // be below 0 and is refused, and so is the type number built from it.
+                      DesignCase{"case_A_empty_inductance_would_be_minus_half_turn",
+                                 "Check1",
+                                 "Check3",
+                                 {{"Text3", "3"}, {"Text5", "0.4"}},
+                                 {}},
+                      DesignCase{"case_A_1_nH_is_less_than_half_a_turn",
+                                 "Check1",
+                                 "Check3",
+                                 {{"Text2", "1"}, {"Text3", "3"}, {"Text5", "0.4"}},
+                                 {}},
+                      DesignCase{"case_C_1000_nH_on_6_turns_of_3_mm_needs_a_negative_wire",
+                                 "Check1",
+                                 "Check2",
+                                 {{"Text2", "1000"}, {"Text4", "6"}, {"Text3", "3"}},
                                  {}}),
     RowName());
 

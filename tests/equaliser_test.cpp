@@ -58,11 +58,6 @@ const EqualiserCase kEqualiserCases[] = {
      "600",
      "860",
      {"4.57nH", "15.4pF", "20.52nH", "3.43pF", "30.94Ω", "181.8Ω"}},
-    {"negative depth makes every component negative",
-     "-3",
-     "860",
-     "600",
-     {"-6.55nH", "-5.23pF", "-29.42nH", "-1.16pF", "-21.9Ω", "-256.8Ω"}},
     {"low Fr: C1 from the single-precision 4π² and the stored L1 in µH",
      "1",
      "50",
@@ -112,6 +107,9 @@ const EqualiserFailure kEqualiserFailures[] = {
     {"zero depth gives L1 = 0, then C1 divides by zero", "0", "860", "600", "0.0nH"},
     {"depth whose voltage ratio overflows a single", "800", "860", "600", "6.55nH"},
     {"depth beyond the single range", "1e39", "860", "600", "6.55nH"},
+    // No component is ever shown below 0.
+    {"negative depth would make every component negative", "-3", "860", "600", "6.55nH"},
+    {"negative Fb gives a negative L1", "3", "860", "-600", "6.55nH"},
 };
 
 class EqualiserFailures : public ::testing::TestWithParam<EqualiserFailure> {};
@@ -186,6 +184,7 @@ const LMatchFailure kLMatchFailures[] = {
     {"empty Fc divides by zero", "75", "50", "", "97.46"},
     {"every field empty: 0 ÷ 0", "", "", "", "97.46"},
     {"impedances of opposite sign have no mean", "-75", "50", "100", "97.46"},
+    {"negative Fc gives a negative L", "75", "50", "-100", "97.46"},
 };
 
 class LMatchFailures : public ::testing::TestWithParam<LMatchFailure> {};

@@ -316,8 +316,8 @@ const ResistorCase kResistorCases[] = {
     {"T pad 50/75 Ω 10 dB", "Option7", "50", "75", "10", "18.042", "48.613", "43.101"},
     {"Π pad 50/75 Ω 10 dB drops the trailing zero of 207.850", "Option8", "50", "75", "10",
      "77.139", "87.005", "207.85"},
-    {"T pad 50/75 Ω 5.7259 dB is an inverted L (R1 just below zero)", "Option7", "50", "75",
-     "5.7259", "-0.0", "43.301", "86.603"},
+    {"T pad 50/75 Ω 5.7259 dB is an inverted L (R1 just below zero shows as 0.0)", "Option7", "50",
+     "75", "5.7259", "0.0", "43.301", "86.603"},
     {"bridged T ignores Text8", "Option9", "abc", "75", "10", "75.0", "162.171", "34.686"},
     {"bridged T ignores an out-of-range Text8", "Option9", "1e39", "75", "10", "75.0", "162.171",
      "34.686"},
@@ -399,8 +399,10 @@ INSTANTIATE_TEST_SUITE_P(PadResistors, PadResistorFailure, ::testing::ValuesIn(k
 // ---------------------------------------------------------------------------------------------
 // Where the pad formulas stop (Command7). A pad only attenuates: an attenuation below 0 fails as
 // one of 0 does, for every type, and the resistor fields keep their texts. A pad between unequal
-// impedances below its minimum loss (5.7195 dB for 50/75 Ω) still gives its resistors, one of them
-// negative, and shows no box.
+// impedances below its minimum loss (5.7195 dB for 50/75 Ω) would need a negative resistor: the
+// resistors are written in turn up to the negative one, which fails there with the input-error box
+// and keeps its field's text and those after it. At the minimum loss itself the small arm is 0 up
+// to rounding, and is shown as 0.
 
 const ResistorFailure kBelowZeroAttenuation[] = {
     {"T pad, attenuation -10 dB", "Option7", "75", "75", "-10"},
@@ -415,18 +417,52 @@ const ResistorFailure kBelowZeroAttenuation[] = {
 INSTANTIATE_TEST_SUITE_P(PadBelowZeroAttenuation, PadResistorFailure,
                          ::testing::ValuesIn(kBelowZeroAttenuation), RowName());
 
+// r1, r2, r3: the texts written before the negative resistor; nullptr for a field that keeps its
+// text.
 const ResistorCase kBelowMinimumLoss[] = {
-    {"T pad 50/75 Ω 3 dB has a negative R1", "Option7", "50", "75", "3", "-23.394", "51.922",
-     "174.026"},
-    {"Π pad 50/75 Ω 3 dB has a negative R3", "Option8", "50", "75", "3", "72.223", "21.548",
-     "-160.298"},
-    {"T pad 75/50 Ω 3 dB has a negative R2", "Option7", "75", "50", "3", "51.922", "-23.394",
-     "174.026"},
+    {"T pad 50/75 Ω 3 dB needs a negative R1", "Option7", "50", "75", "3", nullptr, nullptr,
+     nullptr},
+    {"Π pad 50/75 Ω 3 dB needs a negative R3", "Option8", "50", "75", "3", "72.223", "21.548",
+     nullptr},
+    {"T pad 75/50 Ω 3 dB needs a negative R2", "Option7", "75", "50", "3", "51.922", nullptr,
+     nullptr},
+    {"T pad 50/75 Ω 6 dB, just above the minimum loss", "Option7", "50", "75", "6", "1.535",
+     "43.342", "82.08"},
+    {"Π pad 50/75 Ω 6 dB, just above the minimum loss", "Option8", "50", "75", "6", "86.521",
+     "45.687", "2443.362"},
 };
 
-// Below its minimum loss a pad still writes its three resistors, as any other pad does.
-INSTANTIATE_TEST_SUITE_P(PadBelowMinimumLoss, PadResistorCase,
-                         ::testing::ValuesIn(kBelowMinimumLoss), RowName());
+class PadBelowMinimumLoss : public ::testing::TestWithParam<ResistorCase> {};
+
+TEST_P(PadBelowMinimumLoss, WritesTheResistorsUpToTheNegativeOne) {
+  const ResistorCase& c = GetParam();
+  Window w;
+  w.form.UserClick(c.option);
+  w.Type({{"Text8", c.zi},
+          {"Text9", c.zo},
+          {"Text10", c.attenuation},
+          {"Text11", "r1"},
+          {"Text12", "r2"},
+          {"Text13", "r3"}});
+  w.form.TakeChanges();
+  w.form.UserClick("Command7");
+  std::vector<std::string> written;
+  for (const char* field : {"Text11", "Text12", "Text13"}) {
+    if (w.Text(field) != std::string("r") + field[5]) written.push_back(field);
+  }
+  EXPECT_EQ(Written(w), written);
+  EXPECT_EQ(w.Text("Text11"), c.r1 != nullptr ? c.r1 : "r1");
+  EXPECT_EQ(w.Text("Text12"), c.r2 != nullptr ? c.r2 : "r2");
+  EXPECT_EQ(w.Text("Text13"), c.r3 != nullptr ? c.r3 : "r3");
+  if (c.r3 == nullptr) {
+    ExpectInputErrorBox(w);
+  } else {
+    EXPECT_TRUE(w.host.messages.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PadResistors, PadBelowMinimumLoss, ::testing::ValuesIn(kBelowMinimumLoss),
+                         RowName());
 
 // ---------------------------------------------------------------------------------------------
 // Impedances and attenuation (Command8).
@@ -542,6 +578,12 @@ const AnalysisCase kAnalysisFailures[] = {
     // The T analysis of 0/120/30 passes; ln(R2 / R1 + 1) then divides by zero.
     {"bridged T, R1 0 fails after writing its impedance and R3", "Option9", "0", "120", "30",
      "26.83", "0", "12.55", ".", kBridgedFields},
+    // No impedance, resistor or attenuation shown is below 0: the T analysis passes, then the
+    // bridged T's own steps meet the negative value.
+    {"bridged T, negative R1 is refused as its impedance", "Option9", "-50", "120", "100", "15.08",
+     "66.33", "2.71", "100", kAnalysisFields},
+    {"bridged T, negative R2 gives a negative R3, refused", "Option9", "50", "-20", "100", "61.24",
+     "50", "3.77", "100", kAnalysisFields},
 };
 
 class PadAnalysisFailure : public ::testing::TestWithParam<AnalysisCase> {};

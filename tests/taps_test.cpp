@@ -43,7 +43,6 @@ const SplitterCase kSplitterCases[] = {
     {"eight ways", "8", "9.031 dB", "12.231 dB"},
     {"sixteen ways", "16", "12.041 dB", "18.441 dB"},
     {"one way has no split loss", "1", "0.0 dB", "0.4 dB"},
-    {"half a way gives negative losses", "0.5", "-3.01 dB", "-2.81 dB"},
     {"ways typed with a unit", "4路", "6.021 dB", "7.621 dB"},
 };
 
@@ -81,6 +80,9 @@ const FailureCase kSplitterFailures[] = {
     {"zero ways", {{"Text34", "0"}}},
     {"negative ways", {{"Text34", "-2"}}},
     {"ways beyond the single range", {{"Text34", "1e39"}}},
+    // Fewer than one way would be a gain: a splitter's loss is never below 0.
+    {"half a way", {{"Text34", "0.5"}}},
+    {"0.72 ways", {{"Text34", "0.72"}}},
 };
 
 // A failing click writes nothing: the results of an earlier click stay.
@@ -119,7 +121,7 @@ const TurnsCase kTurnsCases[] = {
     {"ratios 0.5:2.5/4.5:1.5", "0.5", "2.5", "4.5", "1.5", "8.75dB"},
     {"ratios 1.5:3.5/4.5:1.5", "1.5", "3.5", "4.5", "1.5", "6.99dB"},
     {"all fields empty read as 0:0/0:0", "", "", "", "", ".0dB"},
-    {"both ratios reversed give the negative loss", "3.5", "0.5", "1.5", "4.5", "-10.0dB"},
+    {"equal turns everywhere have no loss", "1", "1", "1", "1", ".0dB"},
 };
 
 class TurnsExample : public ::testing::TestWithParam<TurnsCase> {};
@@ -149,6 +151,10 @@ const FailureCase kTurnsFailures[] = {
     {"N4 of -0.5 divides by zero", {{"Text40", "-0.5"}}},
     {"N2 of -0.5 makes the ratio 0", {{"Text38", "-0.5"}}},
     {"a negative ratio has no logarithm", {{"Text38", "-1"}}},
+    // A passive tap never gains: turn ratios that give a loss below 0 are refused.
+    {"both ratios reversed",
+     {{"Text37", "3.5"}, {"Text38", "0.5"}, {"Text39", "1.5"}, {"Text40", "4.5"}}},
+    {"turns 8.19 1 9 4", {{"Text37", "8.19"}, {"Text38", "1"}, {"Text39", "9"}, {"Text40", "4"}}},
 };
 
 class TurnsFailure : public ::testing::TestWithParam<FailureCase> {};

@@ -242,18 +242,23 @@ std::string PadsAnalysis() {
   return t.Markdown();
 }
 
+// A pad as the page shows it: its three resistors, or "box" when the page refuses the pad.
+std::string PageResistors(PadType type, double zi, double zo, double a) {
+  std::vector<std::string> texts;
+  if (!PageDesign(type, zi, zo, a, &texts)) return "box";
+  return texts[0] + ", " + texts[1] + ", " + texts[2];
+}
+
 std::string PadsMinimumLoss() {
   Table t({"Zi / Zo (Ω)", "minimum loss (dB)", "A that gives R1 = 0 on the page (dB)",
-           "T pad at 3 dB: R1, R2, R3", "Π pad at 3 dB: R1, R2, R3"});
+           "T pad at that A: R1, R2, R3", "T pad at 3 dB", "Π pad at 3 dB"});
   const std::pair<double, double> pairs[] = {{50, 75}, {75, 50}, {50, 100}, {75, 300}};
   for (auto [zi, zo] : pairs) {
     const double lmin = MinimumLossDb(zi, zo);
-    std::vector<std::string> tt, pt;
-    PageDesign(PadType::T, zi, zo, 3, &tt);
-    PageDesign(PadType::Pi, zi, zo, 3, &pt);
-    t.Row({Fixed(zi, 0) + " / " + Fixed(zo, 0), Fixed(lmin, 4),
-           Fixed(lmin * std::log(10.0) / 20 / 0.115, 4), tt[0] + ", " + tt[1] + ", " + tt[2],
-           pt[0] + ", " + pt[1] + ", " + pt[2]});
+    const std::string aZero = Fixed(lmin * std::log(10.0) / 20 / 0.115, 4);
+    t.Row({Fixed(zi, 0) + " / " + Fixed(zo, 0), Fixed(lmin, 4), aZero,
+           PageResistors(PadType::T, zi, zo, Parsed(aZero)), PageResistors(PadType::T, zi, zo, 3),
+           PageResistors(PadType::Pi, zi, zo, 3)});
   }
   return t.Markdown();
 }
