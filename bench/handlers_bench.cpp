@@ -167,6 +167,31 @@ void BM_TypingOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_TypingOnly)->Name("typing_three_fields_only");
 
+// A window for the next run of a headless driver or fuzz input: built and loaded from nothing,
+// against the same window reset to its design-time state and loaded again.
+void BM_BuildWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    zub::HeadlessWindow w;
+    benchmark::DoNotOptimize(w.form.Controls().size());
+  }
+}
+BENCHMARK(BM_BuildWindow)->Name("window/build_and_load");
+
+void BM_ResetWindow(benchmark::State& state) {
+  zub::HeadlessWindow w;
+  for (auto _ : state) {
+    // Some work on the window first, as a fuzz input or a driver run leaves it.
+    state.PauseTiming();
+    w.form.UserSetText("Text1", "3055040");
+    w.form.UserClick("Option9");
+    w.form.UserClick("Command1");
+    state.ResumeTiming();
+    w.Reset();
+    benchmark::DoNotOptimize(w.form.Controls().size());
+  }
+}
+BENCHMARK(BM_ResetWindow)->Name("window/reset_and_load");
+
 const int kRegistered = [] {
   for (const Click& c : kClicks) {
     benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) { RunClick(state, c); });

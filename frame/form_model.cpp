@@ -71,24 +71,38 @@ void FormModel::Add(std::span<const ControlSpec> table) {
     c.design = &s;
     c.name = std::string(s.name);
     c.kind = s.kind;
-    c.container = std::string(s.container);
     c.index = static_cast<int>(controls_.size()) - 1;
-    c.left = s.left;
-    c.top = s.top;
-    c.width = s.width;
-    c.height = s.height;
-    c.x1 = s.x1;
-    c.y1 = s.y1;
-    c.x2 = s.x2;
-    c.y2 = s.y2;
-    c.caption = std::string(s.caption);
-    c.text = std::string(s.text);
-    c.toolTip = std::string(s.toolTip);
-    c.value = s.value;
-    c.enabled = s.enabled;
-    c.visible = s.visible;
+    SetDesignState(c);
     byName_.emplace(c.name, &c);
   }
+}
+
+void FormModel::SetDesignState(Control& c) {
+  const ControlSpec& s = *c.design;
+  c.container.assign(s.container);
+  c.left = s.left;
+  c.top = s.top;
+  c.width = s.width;
+  c.height = s.height;
+  c.x1 = s.x1;
+  c.y1 = s.y1;
+  c.x2 = s.x2;
+  c.y2 = s.y2;
+  c.caption.assign(s.caption);
+  c.text.assign(s.text);
+  c.toolTip.assign(s.toolTip);
+  c.value = s.value;
+  c.enabled = s.enabled;
+  c.visible = s.visible;
+  c.changed = false;
+}
+
+void FormModel::Reset() {
+  for (Control& c : controls_) SetDesignState(c);
+  changes_.clear();
+  focus_.clear();
+  focusRequest_.clear();
+  ended_ = false;
 }
 
 Control* FormModel::Find(std::string_view name) {

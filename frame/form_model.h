@@ -45,6 +45,9 @@ class FormModel {
 
   // Builds the controls of one design table, in table order.
   void Add(std::span<const ControlSpec> table);
+  // Puts every control back to its design-time state, as Add built it, without building anything
+  // again: no focus, the program not ended, nothing waiting to be shown. Load is not raised.
+  void Reset();
   void SetLoadHandler(ClickHandler load) { load_ = load; }
 
   // Looks a control up by name; an unknown name is a programming fault (std::out_of_range).
@@ -114,6 +117,7 @@ class FormModel {
 
  private:
   void Touch(Control& c);
+  static void SetDesignState(Control& c);
   void RaiseClick(Control& c);
   // Clears the other option buttons of the selected one's group.
   void ClearGroup(Control& selected);

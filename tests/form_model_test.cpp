@@ -193,6 +193,62 @@ TEST(Frame, WritesAreCollectedForTheWindowOnce) {
   EXPECT_TRUE(names.contains("Check3"));
 }
 
+// Everything a control holds at run time, for comparing two windows.
+std::string StateOf(const Control& c) {
+  return c.name + " " + c.container + " " + std::to_string(c.left) + "," + std::to_string(c.top) +
+         " " + std::to_string(c.width) + "x" + std::to_string(c.height) + " [" + c.caption + "] [" +
+         c.text + "] [" + c.toolTip + "] " + std::to_string(c.value) +
+         (c.enabled ? " on" : " off") + (c.visible ? " shown" : " hidden") +
+         (c.changed ? " changed" : "");
+}
+
+// A window worked on every page (every button clicked with texts typed everywhere, the other pad
+// type and coil mode chosen, the reference sheet opened, another page shown, a box shown), then
+// reset, is the window as it was just built and loaded: the same controls, states and change list.
+TEST(HeadlessWindow, ResetGivesTheWindowAsBuilt) {
+  HeadlessWindow worked;
+  HeadlessWindow fresh;
+  worked.form.TakeChanges();
+  for (const Control& c : worked.form.Controls()) {
+    if (c.kind == Kind::TextBox) worked.form.UserSetText(c.name, "12x");
+  }
+  for (const char* name :
+       {"Option2", "Check1", "Check2", "Option9", "Option3", "Picture17", "Command1", "Command7",
+        "Command9", "Command11", "Command14", "Command16", "Picture7"}) {
+    worked.form.UserClick(name);
+  }
+  worked.form.SelectPage(4);
+  worked.form.SetFocus("Text62");
+  ASSERT_FALSE(worked.host.messages.empty());
+  worked.Reset();
+
+  ASSERT_EQ(worked.form.Controls().size(), fresh.form.Controls().size());
+  for (std::size_t i = 0; i < fresh.form.Controls().size(); ++i) {
+    EXPECT_EQ(StateOf(worked.form.Controls()[i]), StateOf(fresh.form.Controls()[i]));
+  }
+  EXPECT_EQ(worked.form.CurrentPage(), 0);
+  EXPECT_EQ(worked.form.Focus(), "");
+  EXPECT_EQ(worked.form.TakeFocusRequest(), "");
+  EXPECT_TRUE(worked.host.messages.empty());
+  std::vector<std::string> workedChanges, freshChanges;
+  for (const Control* c : worked.form.TakeChanges()) workedChanges.push_back(c->name);
+  for (const Control* c : fresh.form.TakeChanges()) freshChanges.push_back(c->name);
+  EXPECT_EQ(workedChanges, freshChanges);
+  // And it calculates as a new window does.
+  worked.form.UserClick("Command1");
+  EXPECT_EQ(worked.form.Text("Text2"), "228.73");
+}
+
+// A second copy's window ends again at every reset, showing its box each time.
+TEST(HeadlessWindow, ResetRaisesLoadAgain) {
+  HeadlessWindow second(true);
+  ASSERT_TRUE(second.form.Ended());
+  second.Reset();
+  EXPECT_TRUE(second.form.Ended());
+  ASSERT_EQ(second.host.messages.size(), 1u);
+  EXPECT_EQ(second.host.messages[0].text, "程序已经运行！");
+}
+
 TEST(Properties, KindsHaveTheirProperties) {
   EXPECT_TRUE(KindHas(Kind::TextBox, Prop::Text));
   EXPECT_FALSE(KindHas(Kind::Label, Prop::Text));

@@ -1,29 +1,20 @@
-// A host for tests: records every message box instead of showing it, and answers the instance
-// check as told.
+// The window the tests work: Form1 after Load, its message boxes recorded.
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 #include "calc/form.h"
-#include "frame/form_model.h"
+#include "calc/headless.h"
 
 namespace zub::testing {
 
-class RecordingHost : public Host {
- public:
-  void ShowMessage(const Message& message) override { messages.push_back(message); }
-  bool AnotherInstanceRunning() override { return anotherInstance; }
+using zub::RecordingHost;
 
-  std::vector<Message> messages;
-  bool anotherInstance = false;
-};
-
-// The window as it is once Load has run, with its message boxes recorded.
-struct Window {
-  Window() : form(host) {
-    BuildForm1(form);
-    form.RaiseLoad();
+// The window as it is once Load has run, with nothing recorded yet.
+struct Window : HeadlessWindow {
+  Window() {
     host.messages.clear();
     form.TakeChanges();
   }
@@ -32,9 +23,6 @@ struct Window {
     for (const auto& [name, text] : fields) form.UserSetText(name, text);
   }
   std::string Text(const char* name) const { return form.Text(name); }
-
-  RecordingHost host;
-  FormModel form;
 };
 
 }  // namespace zub::testing

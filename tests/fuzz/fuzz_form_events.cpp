@@ -20,9 +20,10 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
-#include "calc/form.h"
+#include "calc/headless.h"
 #include "frame/form_model.h"
 #include "frame/handler.h"
 #include "fuzz_check.h"
@@ -88,26 +89,28 @@ std::string MakeText(FuzzedDataProvider& in) {
   return text;
 }
 
-struct Recorder : Host {
-  void ShowMessage(const Message& message) override { messages.push_back(message); }
-  bool AnotherInstanceRunning() override { return false; }
-  std::vector<Message> messages;
-};
-
+// One window for the whole run: every input starts from it reset to the state it had when it was
+// built and loaded, which costs a fraction of building it again.
 class Run {
  public:
-  Run() : form_(host_) {
-    BuildForm1(form_);
-    form_.RaiseLoad();
-    FUZZ_CHECK(host_.messages.empty() && !form_.Ended(), "Load showed a box or ended");
-    form_.TakeChanges();
-    for (const Control& c : form_.Controls()) {
+  Run() {
+    for (const Control& c : window_.form.Controls()) {
       if (c.kind == Kind::TextBox) textBoxes_.push_back(&c);
       const bool clickable = c.kind == Kind::CommandButton || c.kind == Kind::OptionButton ||
                              c.kind == Kind::CheckBox || c.kind == Kind::PictureBox ||
                              (c.design != nullptr && c.design->click != nullptr);
       if (clickable) clickable_.push_back(c.name);
     }
+  }
+
+  // The window as it is after Load, for the next input.
+  void Start() {
+    window_.Reset();
+    log_.clear();
+    FUZZ_CHECK(host_.messages.empty() && !form_.Ended(), "Load showed a box or ended");
+    form_.TakeChanges();
+    texts_.resize(textBoxes_.size());
+    for (std::size_t k = 0; k < textBoxes_.size(); ++k) texts_[k] = textBoxes_[k]->text;
     CheckState("after Load");
   }
 
@@ -119,9 +122,6 @@ class Run {
     int key = 0;
     const std::string focusBefore = form_.Focus();
     const std::size_t messagesBefore = host_.messages.size();
-    std::vector<std::string> texts;
-    texts.reserve(textBoxes_.size());
-    for (const Control* box : textBoxes_) texts.push_back(box->text);
     try {
       switch (in.ConsumeIntegralInRange(0, 5)) {
         case 0: {
@@ -187,13 +187,13 @@ class Run {
       FUZZ_CHECK(kind != KeyUp, Context(event) + ": KeyUp changed " + c->name);
       FUZZ_CHECK(target != "Picture2", Context(event) + ": changed " + c->name);
     }
-    if (!target.starts_with("Command")) {
-      for (std::size_t k = 0; k < textBoxes_.size(); ++k) {
-        const Control& box = *textBoxes_[k];
-        FUZZ_CHECK(
-            box.text == texts[k] || (kind == Type && box.name == target),
-            Context(event) + ": changed the text of " + box.name + " to '" + Shown(box.text) + "'");
-      }
+    for (std::size_t k = 0; k < textBoxes_.size(); ++k) {
+      const Control& box = *textBoxes_[k];
+      if (box.text == texts_[k]) continue;
+      FUZZ_CHECK(
+          target.starts_with("Command") || (kind == Type && box.name == target),
+          Context(event) + ": changed the text of " + box.name + " to '" + Shown(box.text) + "'");
+      texts_[k] = box.text;
     }
     if (kind == KeyUp) {
       std::string expected = focusBefore;
@@ -215,8 +215,14 @@ class Run {
     return textBoxes_[in.ConsumeIntegralInRange<std::size_t>(0, textBoxes_.size() - 1)]->name;
   }
 
-  int Value(const char* name) const { return form_.Value(name); }
-  const Control& Get(const char* name) const { return form_.Get(name); }
+  int Value(const char* name) { return Get(name).value; }
+  // The controls the checks read, looked up by name once: they are named by string literals, whose
+  // addresses stay the same.
+  const Control& Get(const char* name) {
+    const Control*& control = checked_[name];
+    if (control == nullptr) control = &form_.Get(name);
+    return *control;
+  }
 
   void CheckState(const std::string& event) {
     const auto what = [&](const std::string& s) { return Context(event) + ": " + s; };
@@ -262,9 +268,12 @@ class Run {
     FUZZ_CHECK(form_.CurrentPage() >= 0 && form_.CurrentPage() <= 6, what("no such page"));
   }
 
-  Recorder host_;
-  FormModel form_;
+  HeadlessWindow window_;
+  RecordingHost& host_ = window_.host;
+  FormModel& form_ = window_.form;
   std::vector<const Control*> textBoxes_;  // addresses are stable for the life of the model
+  std::vector<std::string> texts_;         // their texts before the event
+  std::unordered_map<const char*, const Control*> checked_;
   std::vector<std::string> clickable_;
   std::string log_;
 };
@@ -274,7 +283,8 @@ class Run {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  zub::Run run;
+  static zub::Run run;
+  run.Start();
   for (int events = 0; events < 200 && in.remaining_bytes() > 0; ++events) run.Step(in);
   return 0;
 }

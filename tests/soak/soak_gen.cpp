@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/form.h"
+#include "calc/headless.h"
 #include "frame/form_model.h"
 #include "frame/handler.h"
 #include "frame/properties.h"
@@ -59,18 +59,9 @@ struct Target {
   bool clickHandler;
 };
 
-class NoHost : public Host {
- public:
-  void ShowMessage(const Message& message) override { messages.push_back(message); }
-  bool AnotherInstanceRunning() override { return false; }
-  std::vector<Message> messages;
-};
-
 // The window's controls, and the help box as the coil photo shows it.
-struct Window {
-  Window() : form(host) {
-    BuildForm1(form);
-    form.RaiseLoad();
+struct Window : HeadlessWindow {
+  Window() {
     for (const Control& c : form.Controls()) {
       Target t{c.name, c.kind, {}, c.design != nullptr && c.design->click != nullptr};
       for (Prop p : kAllProps) {
@@ -89,8 +80,6 @@ struct Window {
     }
     help = host.messages.front();
   }
-  NoHost host;
-  FormModel form;
   std::vector<Target> targets;
   std::vector<std::size_t> textBoxes;
   std::vector<std::size_t> clickable;

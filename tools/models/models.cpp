@@ -18,8 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/form.h"
-#include "frame/form_model.h"
+#include "calc/headless.h"
 #include "references.h"
 
 namespace zub::models {
@@ -89,28 +88,17 @@ class Table {
 
 // ---- The window, driven as a user drives it --------------------------------------------------
 
-class QuietHost : public Host {
- public:
-  void ShowMessage(const Message&) override { ++boxes; }
-  bool AnotherInstanceRunning() override { return false; }
-  int boxes = 0;
-};
-
 class Window {
  public:
-  Window() : form_(host_) {
-    BuildForm1(form_);
-    form_.RaiseLoad();
-  }
   // Types the fields, clicks the button and returns the texts of the result fields, or nothing
   // when the click showed a message box.
   std::optional<std::vector<std::string>> Run(
       const std::vector<std::pair<const char*, std::string>>& inputs, const char* button,
       const std::vector<const char*>& results) {
     for (const auto& [name, text] : inputs) form_.UserSetText(name, text);
-    const int before = host_.boxes;
+    const std::size_t before = window_.host.messages.size();
     form_.UserClick(button);
-    if (host_.boxes != before) return std::nullopt;
+    if (window_.host.messages.size() != before) return std::nullopt;
     std::vector<std::string> texts;
     for (const char* r : results) texts.push_back(form_.Text(r));
     return texts;
@@ -118,8 +106,8 @@ class Window {
   void Click(const char* name) { form_.UserClick(name); }
 
  private:
-  QuietHost host_;
-  FormModel form_;
+  HeadlessWindow window_;
+  FormModel& form_ = window_.form;
 };
 
 // ---- Attenuator pads ---------------------------------------------------------------------------
