@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "frame/form_model.h"
+#include "numtext/utf8.h"
 
 namespace zub {
 
@@ -23,22 +24,7 @@ constexpr int kCaptionReach = 300;
 // What a box with no caption, heading, frame or button of its own is called.
 constexpr std::string_view kPlainFieldName = "文本框";
 
-// One code point of a UTF-8 text, from `at`, which it moves past; a stray byte reads as itself.
-char32_t NextCodePoint(std::string_view text, std::size_t& at) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char lead = byte(at);
-  std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  if (length == 1 || at + length > text.size()) {
-    ++at;
-    return lead;
-  }
-  auto cp = static_cast<char32_t>(lead & (0x7F >> length));
-  for (std::size_t i = 1; i < length; ++i) {
-    cp = (cp << 6) | static_cast<char32_t>(byte(at + i) & 0x3F);
-  }
-  at += length;
-  return cp;
-}
+using utf8::Next;
 
 // Whether a code point is a letter or a digit of any script. Outside ASCII everything counts but
 // the blocks of punctuation, symbols, marks and blanks.
@@ -396,7 +382,7 @@ std::string PictureName(const Control& c) {
 
 bool NamesSomething(std::string_view caption) {
   for (std::size_t at = 0; at < caption.size();) {
-    if (IsLetterOrNumber(NextCodePoint(caption, at))) return true;
+    if (IsLetterOrNumber(Next(caption, at))) return true;
   }
   return false;
 }
@@ -405,12 +391,12 @@ std::string_view Trimmed(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t next = start;
-    if (!IsBlank(NextCodePoint(text, next))) break;
+    if (!IsBlank(Next(text, next))) break;
     start = next;
   }
   std::size_t end = start;
   for (std::size_t at = start; at < text.size();) {
-    if (!IsBlank(NextCodePoint(text, at))) end = at;
+    if (!IsBlank(Next(text, at))) end = at;
   }
   return text.substr(start, end - start);
 }

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "numtext/numtext_internal.h"
+#include "numtext/utf8.h"
 
 namespace zub {
 
@@ -31,26 +32,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool IsExponentMark(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
 
-// Length in bytes of the character that starts at text[i]. A byte that does not start a
-// well-formed UTF-8 sequence counts as one character of its own, so that any byte string has a
-// definite length and nothing reads past its end.
-std::size_t CharBytes(std::string_view text, std::size_t i) {
-  auto lead = static_cast<unsigned char>(text[i]);
-  std::size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  }
-  if (length == 1 || i + length > text.size()) return 1;
-  for (std::size_t k = 1; k < length; ++k) {
-    auto next = static_cast<unsigned char>(text[i + k]);
-    if ((next & 0xC0) != 0x80) return 1;
-  }
-  return length;
-}
+using utf8::CharBytes;
 
 // ---------------------------------------------------------------------------------------------
 // Reading numbers
@@ -664,10 +646,6 @@ std::string RightChars(std::string_view text, std::size_t n) {
   return std::string(text.substr(i));
 }
 
-std::size_t CharCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); i += CharBytes(text, i)) ++count;
-  return count;
-}
+std::size_t CharCount(std::string_view text) { return utf8::Count(text); }
 
 }  // namespace zub

@@ -16,6 +16,7 @@
 
 #include "numtext/checked.h"
 #include "numtext/numtext_internal.h"
+#include "numtext/utf8.h"
 #include "tests/case_names.h"
 
 namespace zub {
@@ -738,6 +739,42 @@ TEST_P(CharCountCase, CountsCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CharCount, CharCountCase, ::testing::ValuesIn(kCharCounts), RowName());
+
+struct DecodeRow {
+  const char* name;
+  std::string text;
+  std::u32string characters;  // what utf8::Next reads, one after the other
+};
+
+void PrintTo(const DecodeRow& row, std::ostream* os) { *os << row.name; }
+
+const DecodeRow kDecodes[] = {
+    {"ASCII", "a1", U"a1"},
+    {"Chinese and the ohm sign", "电Ω", U"电Ω"},
+    {"four-byte character", "\xf0\x9f\x93\xa1", U"\U0001F4E1"},
+    {"invalid bytes read as themselves", "\xff\xfe", U"\xff\xfe"},
+    {"truncated sequence reads per byte", "\xe4\xb8", U"\xe4\xb8"},
+    {"lead byte without its continuation",
+     "\xe4"
+     "a",
+     U"\xe4"
+     "a"},
+    {"overlong lead bytes C0 and C1 read per byte", "\xc0\xaf", U"\xc0\xaf"},
+    {"lead byte above F4 reads per byte", "\xf5\x80\x80\x80", U"\xf5\x80\x80\x80"},
+};
+
+class Utf8Decode : public ::testing::TestWithParam<DecodeRow> {};
+
+// Every character is read once, the text ends exactly at its end, and the count agrees.
+TEST_P(Utf8Decode, ReadsEveryCharacterOnce) {
+  const DecodeRow& row = GetParam();
+  std::u32string read;
+  for (std::size_t at = 0; at < row.text.size();) read.push_back(utf8::Next(row.text, at));
+  EXPECT_EQ(read, row.characters);
+  EXPECT_EQ(utf8::Count(row.text), row.characters.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Utf8, Utf8Decode, ::testing::ValuesIn(kDecodes), RowName());
 
 struct RightRow {
   const char* name;
