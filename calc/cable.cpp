@@ -86,34 +86,36 @@ constexpr std::array<Column, 5> kColumns{{
     {"Text30", "Text31", "Text32", "Text33"},
 }};
 
+// Runs one formula down the five columns: reads the column's D, d and known value, computes its
+// result from D / d and the known value, and writes it before the next column is read.
+template <class Formula>
+void EveryColumn(FormModel& form, std::string_view Column::*known, std::string_view Column::*result,
+                 std::string_view pattern, Formula formula) {
+  Calculate(form, kInputErrorBox, [&] {
+    for (const Column& column : kColumns) {
+      const float D = ReadSingle(form, column.D);
+      const float d = ReadSingle(form, column.d);
+      const float value = ReadSingle(form, column.*known);
+      const Num x = Num(D) / d;
+      WriteResult(form, column.*result, formula(x, value), pattern);
+    }
+  });
+}
+
 }  // namespace
 
 std::span<const ControlSpec> CablePageControls() { return kControls; }
 
 void Command9_Click(FormModel& form) {
-  Calculate(form, kInputErrorBox, [&] {
-    for (const Column& column : kColumns) {
-      const float D = ReadSingle(form, column.D);
-      const float d = ReadSingle(form, column.d);
-      const float epsilon = ReadSingle(form, column.epsilon);
-      const Num x = Num(D) / d;
-      const float Z0 = ToSingle((Log(x) * kCableConstant) / (Sqrt(epsilon) * Log(10)));
-      WriteResult(form, column.Z0, Z0, kImpedancePattern);
-    }
+  EveryColumn(form, &Column::epsilon, &Column::Z0, kImpedancePattern, [](Num x, float epsilon) {
+    return ToSingle((Log(x) * kCableConstant) / (Sqrt(epsilon) * Log(10)));
   });
 }
 
 void Command10_Click(FormModel& form) {
-  Calculate(form, kInputErrorBox, [&] {
-    for (const Column& column : kColumns) {
-      const float D = ReadSingle(form, column.D);
-      const float d = ReadSingle(form, column.d);
-      const float Z0 = ReadSingle(form, column.Z0);
-      const Num x = Num(D) / d;
-      const Num t = (Log(x) * kCableConstant) / (Z0 * Log(10));
-      const float epsilon = ToSingle(t * t);
-      WriteResult(form, column.epsilon, epsilon, kPermittivityPattern);
-    }
+  EveryColumn(form, &Column::Z0, &Column::epsilon, kPermittivityPattern, [](Num x, float Z0) {
+    const Num t = (Log(x) * kCableConstant) / (Z0 * Log(10));
+    return ToSingle(t * t);
   });
 }
 

@@ -28,7 +28,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // The blanks StrictNumber allows around its number.
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsStrictBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool IsExponentMark(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
 
@@ -533,8 +533,8 @@ double LeadingNumber(std::string_view text, Conversions conversions) {
 double StrictNumber(std::string_view text, Conversions conversions) {
   std::size_t begin = 0;
   std::size_t end = text.size();
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
+  while (begin < end && IsStrictBlank(text[begin])) ++begin;
+  while (end > begin && IsStrictBlank(text[end - 1])) --end;
   const std::string_view body = text.substr(begin, end - begin);
   const std::size_t n = body.size();
 

@@ -11,28 +11,16 @@
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "number_reading.h"
 #include "numtext/numtext.h"
 
 namespace {
 
+using zub::fuzz::Describe;
+using zub::fuzz::IsDigit;
+using zub::fuzz::Leading;
+using zub::fuzz::Number;
 using zub::fuzz::Shown;
-
-std::string Number(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", v);
-  return text;
-}
-
-// The reading, or nullopt for CalcError. Any other exception escapes and aborts the run.
-std::optional<double> Read(std::string_view text) {
-  try {
-    return zub::LeadingNumber(text);
-  } catch (const zub::CalcError&) {
-    return std::nullopt;
-  }
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A text made of a sign, digits with at most one point (at least one digit) and an exponent with
 // at least one digit, nothing else; the exponent mark becomes 'e' for strtod.
@@ -100,15 +88,11 @@ bool SameReading(const std::optional<double>& a, const std::optional<double>& b)
   return *a == *b;
 }
 
-std::string Describe(const std::optional<double>& v) {
-  return v ? Number(*v) : std::string("CalcError");
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::optional<double> value = Read(text);
+  const std::optional<double> value = Leading(text);
   FUZZ_CHECK(!value || std::isfinite(*value),
              "LeadingNumber('" + Shown(text) + "') gave " + Number(*value));
 
@@ -118,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (c != ' ' && c != '\t' && c != '\n') squeezed.push_back(c);
   }
   if (squeezed.size() != text.size()) {
-    const std::optional<double> again = Read(squeezed);
+    const std::optional<double> again = Leading(squeezed);
     FUZZ_CHECK(SameReading(value, again), "LeadingNumber('" + Shown(text) +
                                               "') = " + Describe(value) +
                                               " but without its blanks " + Describe(again));
@@ -128,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     std::string longer(text);
     longer += "mm";
-    const std::optional<double> again = Read(longer);
+    const std::optional<double> again = Leading(longer);
     FUZZ_CHECK(SameReading(value, again), "LeadingNumber('" + Shown(text) +
                                               "') = " + Describe(value) + " but followed by 'mm' " +
                                               Describe(again));

@@ -11,36 +11,19 @@
 #include <string_view>
 
 #include "fuzz_check.h"
+#include "number_reading.h"
 #include "numtext/numtext.h"
 
 namespace {
 
+using zub::fuzz::Describe;
+using zub::fuzz::IsDigit;
+using zub::fuzz::Leading;
+using zub::fuzz::Number;
 using zub::fuzz::Shown;
+using zub::fuzz::Strict;
 
-std::string Number(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", v);
-  return text;
-}
-
-std::optional<double> Strict(std::string_view text) {
-  try {
-    return zub::StrictNumber(text);
-  } catch (const zub::CalcError&) {
-    return std::nullopt;
-  }
-}
-
-std::optional<double> Leading(std::string_view text) {
-  try {
-    return zub::LeadingNumber(text);
-  } catch (const zub::CalcError&) {
-    return std::nullopt;
-  }
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsStrictBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The strict grammar: blanks, an optional sign, integer digits with ',' anywhere after the first
 // of them, an optional '.' with decimals (one digit at least in all), an optional exponent mark
@@ -49,8 +32,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 std::optional<std::string> Grammar(std::string_view text) {
   std::size_t i = 0;
   std::size_t n = text.size();
-  while (i < n && IsBlank(text[i])) ++i;
-  while (n > i && IsBlank(text[n - 1])) --n;
+  while (i < n && IsStrictBlank(text[i])) ++i;
+  while (n > i && IsStrictBlank(text[n - 1])) --n;
   std::string out;
   if (i < n && (text[i] == '+' || text[i] == '-')) out.push_back(text[i++]);
   bool digit = false;
@@ -76,10 +59,6 @@ std::optional<std::string> Grammar(std::string_view text) {
   }
   if (i != n) return std::nullopt;
   return out;
-}
-
-std::string Describe(const std::optional<double>& v) {
-  return v ? Number(*v) : std::string("CalcError");
 }
 
 }  // namespace
