@@ -48,18 +48,17 @@ install_missing() {
 }
 
 # The development build (RelWithDebInfo, warnings are errors): the preset "default".
+# Extra arguments go to the configure step.
 build() {
-  cmake --preset default >/dev/null
+  cmake --preset default "$@" >/dev/null
   cmake --build --preset default -j"$(nproc)"
 }
 
 # The browser edition: build-web/site and build-web/tools/zub-script.js. Emscripten's optimizer
 # needs Debian's node modules (acorn).
 web_build() {
-  export NODE_PATH=/usr/share/nodejs
-  emcmake cmake -S . -B build-web -DZUB_BUILD_UI=OFF -DBUILD_TESTING=OFF -DZUB_BUILD_BENCH=OFF \
-    -DZUB_BUILD_MODELS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build-web -j"$(nproc)"
+  cmake --preset web >/dev/null
+  cmake --build --preset web -j"$(nproc)"
 }
 
 case "${1:-}" in
@@ -83,8 +82,7 @@ case "${1:-}" in
     install_missing
     # The browser edition first: the native suite runs its tests in headless Chromium.
     web_build
-    cmake --preset default -DZUB_WEB_BUILD_DIR="$PWD/build-web" >/dev/null
-    build
+    build -DZUB_WEB_BUILD_DIR="$PWD/build-web"
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     # The whole suite again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
     cmake --preset asan >/dev/null
