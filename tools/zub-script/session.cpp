@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "calc/form.h"
 #include "frame/form1.h"
 #include "frame/properties.h"
 
@@ -340,15 +339,17 @@ Json Answer(FormModel& form, std::string_view line) {
 }  // namespace
 
 Session::Session(std::function<void(std::string_view)> sink, bool anotherInstance)
-    : sink_(std::move(sink)), anotherInstance_(anotherInstance), form_(*this) {
-  BuildForm1(form_);
-  form_.RaiseLoad();
-  form_.TakeChanges();
+    : sink_(std::move(sink)), window_(anotherInstance) {
+  WriteMessages();
+  window_.form.TakeChanges();
 }
 
-void Session::ShowMessage(const Message& m) {
-  Json box{{"text", m.text}, {"icon", IconName(m.icon)}, {"title", m.title}};
-  sink_(Line(Json{{"message", std::move(box)}}));
+void Session::WriteMessages() {
+  for (const Message& m : window_.host.messages) {
+    Json box{{"text", m.text}, {"icon", IconName(m.icon)}, {"title", m.title}};
+    sink_(Line(Json{{"message", std::move(box)}}));
+  }
+  window_.host.messages.clear();
 }
 
 std::vector<const Control*> Session::TakeWritten() {
@@ -364,12 +365,14 @@ std::string Session::TakeFocusRequest() {
 }
 
 bool Session::Handle(std::string_view line) {
-  Json reply = Answer(form_, line);
-  for (const Control* c : form_.TakeChanges()) {
+  FormModel& form = window_.form;
+  Json reply = Answer(form, line);
+  WriteMessages();
+  for (const Control* c : form.TakeChanges()) {
     if (std::find(written_.begin(), written_.end(), c) == written_.end()) written_.push_back(c);
   }
-  if (std::string focus = form_.TakeFocusRequest(); !focus.empty()) focusRequest_ = focus;
-  if (form_.Ended()) {
+  if (std::string focus = form.TakeFocusRequest(); !focus.empty()) focusRequest_ = focus;
+  if (form.Ended()) {
     sink_(Line(Json{{"ended", true}}));
     return false;
   }
