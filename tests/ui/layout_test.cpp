@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
+#include <QtMath>
 #include <map>
 #include <set>
 
@@ -153,6 +155,16 @@ TEST_F(LayoutTest, EveryControlShowsInTheFaceAndSizeOfItsTable) {
                                        << ", has " << area.width() << "x" << area.height();
 }
 
+// The height of a caption's one line as it is laid out: the faces that draw its characters, the
+// faces standing in for characters the label's own face lacks included.
+int CaptionLineHeight(const QLabel& label) {
+  QTextLayout layout(label.text(), label.font());
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  return qCeil(line.height());
+}
+
 TEST_F(LayoutTest, EveryWidgetSitsWhereTheModelPutsIt) {
   for (const Control& c : form.Controls()) {
     QWidget* w = window->WidgetOf(c.name);
@@ -184,11 +196,14 @@ TEST_F(LayoutTest, EveryWidgetSitsWhereTheModelPutsIt) {
         EXPECT_EQ(w->pos(), model.topLeft()) << c.name;
         QFontMetrics fm(label->font());
         if (c.design->autoSize) {
-          // Sized to its caption: the caption and at most a pixel or two of margin.
+          // Sized to its caption: the caption and at most a pixel or two of margin. The caption's
+          // line may stand taller than the label's own face where another face draws some of its
+          // characters (a stand-in face without Chinese, a taller CJK face in its place).
+          const int line = std::max(fm.height(), CaptionLineHeight(*label));
           EXPECT_GE(w->width(), fm.horizontalAdvance(label->text())) << c.name;
           EXPECT_LE(w->width(), fm.horizontalAdvance(label->text()) + 2) << c.name;
-          EXPECT_GE(w->height(), fm.height()) << c.name;
-          EXPECT_LE(w->height(), fm.height() + 2) << c.name;
+          EXPECT_GE(w->height(), line) << c.name;
+          EXPECT_LE(w->height(), line + 2) << c.name;
         } else if (w->size() != model.size()) {
           // Grown only where the caption would be cut off at the table's size, and only as far
           // as it needs: wider for a longer caption, taller for a taller face.
