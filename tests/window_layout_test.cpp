@@ -76,6 +76,8 @@ struct PageOrder {
   std::vector<std::string> stops;
 };
 
+void PrintTo(const PageOrder& row, std::ostream* os) { *os << row.name; }
+
 // Each calculator's inputs, then its button, then its results; one line per part.
 // clang-format off
 const PageOrder kTabOrders[] = {
@@ -157,6 +159,8 @@ struct RuleCase {
   std::vector<ControlSpec> controls;  // all on page 0
   std::vector<std::string> stops;
 };
+
+void PrintTo(const RuleCase& row, std::ostream* os) { *os << row.name; }
 
 ControlSpec Field(std::string_view name, int left, int top, int calculator = 0,
                   bool result = false) {
@@ -272,6 +276,8 @@ struct NameCase {
   const char* spoken;
 };
 
+void PrintTo(const NameCase& row, std::ostream* os) { *os << row.name; }
+
 const NameCase kNameCases[] = {
     {"caption_left_unit_right", "Text8", "输入阻抗 Ω"},
     {"the_captions_own_blanks_kept", "Text10", "衰 减 量 dB"},
@@ -384,6 +390,8 @@ struct PictureCase {
   const char* spoken;
 };
 
+void PrintTo(const PictureCase& row, std::ostream* os) { *os << row.name; }
+
 const PictureCase kPictureCases[] = {
     {"pi_pad_schematic", "Picture4", "Π型衰减器电路图"},
     {"t_pad_schematic", "Picture5", "T型衰减器电路图"},
@@ -428,6 +436,8 @@ struct CaptionCase {
   const char* caption;
   bool names;
 };
+
+void PrintTo(const CaptionCase& row, std::ostream* os) { *os << row.name; }
 
 const CaptionCase kCaptionCases[] = {
     {"colon_separator", ":", false},
@@ -492,6 +502,8 @@ struct ContrastCase {
   std::int32_t fore, back;
   double low, high;  // the ratio lies in [low, high]
 };
+
+void PrintTo(const ContrastCase& row, std::ostream* os) { *os << row.name; }
 
 const ContrastCase kContrastCases[] = {
     {"black_on_white", 0x000000, 0xFFFFFF, 21, 21},
