@@ -18,6 +18,7 @@
 #include <set>
 
 #include "calc/form.h"
+#include "frame/window_layout.h"
 #include "offscreen_main.h"
 #include "ui/binder.h"
 #include "ui/qt_host.h"
@@ -189,48 +190,17 @@ struct PageOrder {
   std::vector<std::string> stops;
 };
 
-// Each calculator's inputs, then its button, then its results; one line per part.
-// clang-format off
-const PageOrder kTabOrders[] = {
-    {0, {"Picture7", "Option1", "Text1", "Check1", "Text3", "Check2", "Text4", "Option2", "Text2",
-         "Check3", "Text5",
-         "Command1",
-         "Text6", "Option3", "Option4", "Option5", "Option6",
-         "Command2",
-         "Text7"}},
-    {1, {"Option7", "Option8", "Option9", "Text8", "Text9", "Text10",
-         "Command7",
-         "Text11", "Text12", "Text13",
-         "Command8"}},
-    {2, {"Text58", "Text57", "Text61",
-         "Command15",
-         "Text60", "Text59",
-         "Text48", "Text49", "Text50",
-         "Command14",
-         "Text51", "Text54", "Text52", "Text55", "Text53", "Text56"}},
-    {3, {"Text34",
-         "Command11",
-         "Text35", "Text36",
-         "Text37", "Text38", "Text39", "Text40",
-         "Command12",
-         "Text41",
-         "Text42",
-         "Command13",
-         "Text43", "Text46", "Text44", "Text45", "Text47"}},
-    {4, {"Text62", "Text63", "Text64", "Text65",
-         "Command16",
-         "Text66", "Text67", "Text68", "Text69",
-         "Text72", "Text71",
-         "Command17",
-         "Text73"}},
-    {5, {"Text14", "Text18", "Text22", "Text26", "Text30",
-         "Text15", "Text19", "Text23", "Text27", "Text31",
-         "Text16", "Text20", "Text24", "Text28", "Text32",
-         "Text17", "Text21", "Text25", "Text29", "Text33",
-         "Command9", "Command10"}},
-    {6, {"Picture17"}},
-};
-// clang-format on
+// The core's Tab stops of every page (each calculator's inputs, then its button, then its
+// results; the core's tests hold the order itself): the order the window must follow.
+std::vector<PageOrder> TabOrders(const FormModel& form) {
+  std::vector<PageOrder> orders;
+  for (int page = 0; page < kPageCount; ++page) {
+    PageOrder order{page, {}};
+    for (const Control* c : TabStops(form, page)) order.stops.push_back(c->name);
+    orders.push_back(std::move(order));
+  }
+  return orders;
+}
 
 class KeyboardTest : public WindowTest {
  protected:
@@ -261,7 +231,8 @@ class KeyboardTest : public WindowTest {
 
 TEST_F(KeyboardTest, EveryInputButtonAndClickablePictureOfAPageIsATabStopInTheCoresOrder) {
   std::set<std::string> listed;
-  for (const PageOrder& order : kTabOrders) listed.insert(order.stops.begin(), order.stops.end());
+  for (const PageOrder& order : TabOrders(form))
+    listed.insert(order.stops.begin(), order.stops.end());
   for (const Control& c : form.Controls()) {
     bool input = c.kind == Kind::TextBox || c.kind == Kind::CommandButton ||
                  c.kind == Kind::OptionButton || c.kind == Kind::CheckBox ||
@@ -278,14 +249,14 @@ TEST_F(KeyboardTest, EveryInputButtonAndClickablePictureOfAPageIsATabStopInTheCo
     if (auto it = names.find(w); it != names.end()) chain.push_back(it->second);
   }
   std::vector<std::string> expected;
-  for (const PageOrder& order : kTabOrders) {
+  for (const PageOrder& order : TabOrders(form)) {
     expected.insert(expected.end(), order.stops.begin(), order.stops.end());
   }
   EXPECT_EQ(chain, expected);
 }
 
 TEST_F(KeyboardTest, TabAndShiftTabWalkThePageShownAndComeBackToTheTabStrip) {
-  for (const PageOrder& order : kTabOrders) {
+  for (const PageOrder& order : TabOrders(form)) {
     SCOPED_TRACE(order.page);
     ShowPage(order.page);
     std::vector<std::string> expected;  // what can take the focus now: enabled and shown
@@ -515,7 +486,7 @@ TEST_F(KeyboardTest, CtrlTabAndCtrlPageKeysChangePagesFromAnywhere) {
     } else {
       // The first control of the new page that can take the focus.
       std::string first;
-      for (const PageOrder& order : kTabOrders) {
+      for (const PageOrder& order : TabOrders(form)) {
         if (order.page != c.next) continue;
         for (const std::string& name : order.stops) {
           if (first.empty() && form.Get(name).enabled && form.Get(name).visible) first = name;
