@@ -16,11 +16,7 @@
 
 namespace {
 
-using zub::fuzz::Describe;
-using zub::fuzz::IsDigit;
-using zub::fuzz::Leading;
-using zub::fuzz::Number;
-using zub::fuzz::Shown;
+using namespace zub::fuzz;  // Shown, Number, Describe, the readings
 
 // A text made of a sign, digits with at most one point (at least one digit) and an exponent with
 // at least one digit, nothing else; the exponent mark becomes 'e' for strtod.

@@ -16,12 +16,7 @@
 
 namespace {
 
-using zub::fuzz::Describe;
-using zub::fuzz::IsDigit;
-using zub::fuzz::Leading;
-using zub::fuzz::Number;
-using zub::fuzz::Shown;
-using zub::fuzz::Strict;
+using namespace zub::fuzz;  // Shown, Number, Describe, the readings
 
 bool IsStrictBlank(char c) { return c == ' ' || c == '\t'; }
 
