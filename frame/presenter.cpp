@@ -83,6 +83,8 @@ FaceFallbacks FallbacksOf(std::string_view face) {
   return {{kForm1.font.face}, "serif"};
 }
 
+std::vector<std::string_view> DesignFaces() { return {"宋体", "Arial", "Arial Black"}; }
+
 FontView FontViewOf(const Font& font) {
   const Font f = FontOf(font);
   FontView v;

@@ -60,6 +60,8 @@ struct FaceFallbacks {
   std::string_view generic;  // "serif" or "sans-serif"
 };
 FaceFallbacks FallbacksOf(std::string_view face);
+// The faces the design tables name.
+std::vector<std::string_view> DesignFaces();
 
 struct FontView {
   std::string face;                        // the design's face ("宋体", "Arial", ...)
@@ -144,6 +146,9 @@ struct ControlView {
 // converts its toolkit's keys to these in one place.
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyTab = 9;
+inline constexpr int kKeyShift = 16;
+inline constexpr int kKeyControl = 17;
+inline constexpr int kKeyAlt = 18;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeySpace = 32;
 inline constexpr int kKeyPageUp = 33;
@@ -236,6 +241,9 @@ class Presenter {
   static std::int32_t WindowFore() { return RgbOf(kForm1.fore); }
   static std::int32_t WindowBack() { return SystemRgb(SysColour::ButtonFace); }
   static FontView WindowFont() { return FontViewOf(kForm1.font); }
+  // The artwork drawn from the window's top-left corner, and the window's icon.
+  static std::string_view WindowBackground() { return kForm1.background; }
+  static std::string_view WindowIcon() { return kForm1.icon; }
   // The tab control's page captions and the container name of each page.
   static std::vector<std::string_view> PageCaptions();
   static std::string PageName(int page) { return PageContainer(page); }
