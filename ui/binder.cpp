@@ -188,8 +188,9 @@ void FormWindow::Connect(const Control& c, QWidget* w) {
 
 void FormWindow::ApplyGeometry(const ControlView& v, QWidget* w) {
   if (v.kind == Kind::Line) {
-    static_cast<LineWidget*>(w)->SetEnds(QPoint(v.rect.left + v.line.x1, v.rect.top + v.line.y1),
-                                         QPoint(v.rect.left + v.line.x2, v.rect.top + v.line.y2));
+    static_cast<LineWidget*>(w)->SetEnds(
+        QRect(v.rect.left, v.rect.top, v.rect.width, v.rect.height), QPoint(v.line.x1, v.line.y1),
+        QPoint(v.line.x2, v.line.y2));
     return;
   }
   QRect r(v.rect.left, v.rect.top, v.rect.width, v.rect.height);

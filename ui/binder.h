@@ -34,6 +34,8 @@ class FormWindow : public QWidget {
   // its page built first.
   QWidget* WidgetOf(std::string_view name);
   FormModel& Form() { return form_; }
+  // The presenter whose views and change sets the window shows.
+  Presenter& Presentation() { return presenter_; }
 
   // Builds every page not built yet (a page is otherwise built when it is first shown), and
   // names the fields and sets the Tab order of all.

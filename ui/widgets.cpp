@@ -86,10 +86,9 @@ LineWidget::LineWidget(QWidget* parent, QColor colour) : QWidget(parent), colour
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void LineWidget::SetEnds(QPoint a, QPoint b) {
-  QRect box = QRect(a, b).normalized();  // the pixels of both ends, nothing more
-  a_ = a - box.topLeft();
-  b_ = b - box.topLeft();
+void LineWidget::SetEnds(const QRect& box, QPoint a, QPoint b) {
+  a_ = a;
+  b_ = b;
   setGeometry(box);
 }
 

@@ -68,7 +68,8 @@ class OptionWidget : public QRadioButton {
 class LineWidget : public QWidget {
  public:
   LineWidget(QWidget* parent, QColor colour);
-  void SetEnds(QPoint a, QPoint b);
+  // The widget spans `box`, the pixels of both ends; the ends are given in its own pixels.
+  void SetEnds(const QRect& box, QPoint a, QPoint b);
 
  protected:
   void paintEvent(QPaintEvent*) override;
