@@ -309,21 +309,25 @@ FocusAfterStep Presenter::FocusAfter(FocusPlace from, int page) const {
 }
 
 ChangeSet Presenter::TakeChanges() {
-  // A presenter made before the model's controls were built takes the stops it first sees.
-  if (stopBoxes_.empty()) NoteStops();
-  ChangeSet changes;
   std::vector<Control*> written = form_.TakeChanges();
-  changes.written.assign(written.begin(), written.end());
-  changes.focus = form_.TakeFocusRequest();
+  return Present({written.begin(), written.end()}, form_.TakeFocusRequest());
+}
+
+ChangeSet Presenter::Present(const std::vector<const Control*>& written, std::string focusRequest) {
+  // A presenter made before the model's controls were built takes the stops it first sees; the
+  // names of the text boxes are found from where the controls stand at the first change set.
+  if (stopBoxes_.empty()) NoteStops();
+  if (!form_.Controls().empty()) FindNames();
+  ChangeSet changes;
+  changes.written = written;
+  changes.focus = std::move(focusRequest);
   for (const Control* c : changes.written) {
     // A caption a handler changes renames the boxes it names, as a tooltip does a picture
     // button.
-    if (named_) {
-      for (auto [it, end] = namedBy_.equal_range(c); it != end; ++it) {
-        if (std::find(changes.renamed.begin(), changes.renamed.end(), it->second) ==
-            changes.renamed.end()) {
-          changes.renamed.push_back(it->second);
-        }
+    for (auto [it, end] = namedBy_.equal_range(c); it != end; ++it) {
+      if (std::find(changes.renamed.begin(), changes.renamed.end(), it->second) ==
+          changes.renamed.end()) {
+        changes.renamed.push_back(it->second);
       }
     }
     if (!PictureName(*c).empty()) changes.renamed.push_back(c);

@@ -281,6 +281,9 @@ class Presenter {
   }
   // What the model changed since the last call.
   ChangeSet TakeChanges();
+  // The same for a host that takes the model's writes and focus requests itself (the driver's
+  // session): the change set of those.
+  ChangeSet Present(const std::vector<const Control*>& written, std::string focusRequest);
 
  private:
   void FindNames();

@@ -478,6 +478,26 @@ TEST(Presenter, ACaptionAHandlerChangesRenamesTheBoxItNames) {
   EXPECT_NE(s.form.Caption("Frame1"), "匹配电感");
 }
 
+TEST(Presenter, AHostThatTakesTheWritesItselfGetsTheSameChangeSet) {
+  Shown s;
+  s.form.SelectPage(6);
+  s.form.NoteFocus("Picture17");
+  s.presenter.TakeChanges();
+  s.form.UserClick("Picture17");
+  std::vector<Control*> written = s.form.TakeChanges();
+  ChangeSet c = s.presenter.Present({written.begin(), written.end()}, s.form.TakeFocusRequest());
+  EXPECT_EQ(Names(c.written), std::vector<std::string>{"Picture16"});
+  EXPECT_EQ(c.focus, "Picture16");
+  EXPECT_EQ(Names(c.renamed), std::vector<std::string>{"Picture16"});  // spoken as it shows
+}
+
+TEST(Presenter, TextBoxesKeepTheNamesFoundWhereTheControlsFirstStood) {
+  Shown s;  // its first change set is taken
+  const std::string name = s.presenter.View("Text9").spokenName;
+  s.presenter.Run([&] { s.form.UserClick("Option9"); });  // another pad: its boxes move
+  EXPECT_EQ(s.presenter.View("Text9").spokenName, name);
+}
+
 TEST(Presenter, TheTabOrderChangesOnlyWhenAStopMoves) {
   Shown s;
   EXPECT_FALSE(s.presenter.Run([&] { s.form.UserSetText("Text6", "1"); }).tabOrderChanged);

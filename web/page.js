@@ -101,6 +101,11 @@
       if (!model) throw new Error('ZUB is not running');
       return model.look();
     },
+    // The presenter's view of every control, by name, as the page draws it.
+    views() {
+      if (!model) throw new Error('ZUB is not running');
+      return model.layout().views;
+    },
   };
   window.zub = zub;
 
@@ -260,8 +265,9 @@
       this.wire();
     }
 
-    // Shows a control's run-time properties.
-    apply(entry, s) {
+    // Shows a control's run-time properties, in the presenter's view of it.
+    apply(entry, s, view) {
+      if (view) entry.view = view;
       const { el, look } = entry;
       const wasShown = !el.hidden;
       const hadFocus = el.contains(document.activeElement);
@@ -307,11 +313,11 @@
         default:
           break;
       }
-      for (const [property, value] of Object.entries(box(d, look))) {
+      for (const [property, value] of Object.entries(box(d, look, entry.view))) {
         el.style.setProperty(property, value);
       }
       if (d.Kind === 'Line') {
-        const b = lineBox(d);
+        const b = lineBox(entry.view);
         el.setAttribute('viewBox', `0 0 ${b.width} ${b.height}`);
         for (const end of ['x1', 'y1', 'x2', 'y2']) entry.line.setAttribute(end, b[end]);
       }
@@ -444,7 +450,7 @@
       const s = model.sync();
       for (const state of s.controls) {
         const entry = this.controls.get(state.Name);
-        if (entry) this.apply(entry, state);
+        if (entry) this.apply(entry, state, s.views && s.views[state.Name]);
       }
       if (s.names || s.tabOrder || s.pictures) this.applyLayout(s);
       if (s.focus) {
