@@ -230,6 +230,20 @@ const char* zub_sync() {
   return output.c_str();
 }
 
+// What the window's keyboard policy does with a key (the model's key code and Shift, Ctrl and
+// Alt bits) pressed while `focused` (a control's name, or "") has the keyboard: {"act": "pass"
+// (the browser's own handling), "step" (show the page "step" away), "click" (click "target") or
+// "hold" (nothing sees the key)}.
+const char* zub_key(const char* focused, int key, int shift, int repeat) {
+  const Control* control = session->Form().Find(focused);
+  const zub::KeyAnswer answer = presenter->OnKey(control, {key, shift, repeat != 0});
+  static constexpr const char* kActs[] = {"pass", "step", "click", "hold"};
+  output = Reply({{"act", kActs[static_cast<int>(answer.act)]},
+                  {"step", answer.step},
+                  {"target", answer.target}});
+  return output.c_str();
+}
+
 // The page reports where the keyboard focus went; no event runs.
 void zub_note_focus(const char* name) {
   if (session->Form().Find(name) != nullptr) session->Form().NoteFocus(name);

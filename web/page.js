@@ -136,6 +136,16 @@
       sync: () => JSON.parse(text(M._zub_sync())),
       layout: () => JSON.parse(text(M._zub_layout())),
       look: () => JSON.parse(text(M._zub_look())),
+      key(focused, code, shift, repeat) {
+        const size = M.lengthBytesUTF8(focused) + 1;
+        const ptr = M._malloc(size);
+        M.stringToUTF8(focused, ptr, size);
+        try {
+          return JSON.parse(text(M._zub_key(ptr, code, shift, repeat ? 1 : 0)));
+        } finally {
+          M._free(ptr);
+        }
+      },
       noteFocus(name) {
         const size = M.lengthBytesUTF8(name) + 1;
         const ptr = M._malloc(size);
@@ -539,44 +549,20 @@
         this.selectPage(to);
         this.tabs[to].focus();
       });
-      // The keys of the window as a whole: while the overlay is shown it has them all (Space,
-      // Enter and Escape click it, nothing underneath moves); else Ctrl+PageDown and Ctrl+PageUp
-      // (and Ctrl+Tab, Ctrl+Shift+Tab, where the browser leaves them to the page) change pages
-      // from anywhere, and Space or Enter on a picture that takes a click clicks it.
+      // Every key pressed in the window goes to the core's keyboard policy first: it steps the
+      // pages, clicks a picture or the overlay, or holds the key while the overlay is shown.
       document.addEventListener('keydown', (e) => {
         if (boxes.open || e.isComposing || root.dataset.zub !== 'ready') return;
-        const plain = !e.ctrlKey && !e.altKey && !e.metaKey && !e.shiftKey;
-        const clickKey = e.key === ' ' || e.key === 'Enter';
-        const overlay = this.shownOverlay();
-        if (overlay) {
-          if (!form.contains(e.target) && e.target !== document.body) return;
-          if (e.key === 'Tab' || e.key.startsWith('Arrow') || e.key.startsWith('Page') ||
-              e.key === 'Home' || e.key === 'End' || clickKey || e.key === 'Escape') {
-            e.preventDefault();
-            e.stopPropagation();
-          }
-          if (document.activeElement !== overlay.el) overlay.el.focus();
-          if (plain && !e.repeat && (clickKey || e.key === 'Escape')) {
-            this.dispatch({ op: 'click', name: overlay.d.Name });
-          }
-          return;
-        }
-        const step = { PageDown: 1, PageUp: -1 }[e.key] ||
-          (e.key === 'Tab' ? (e.shiftKey ? -1 : 1) : 0);
-        if (e.ctrlKey && !e.altKey && !e.metaKey && step &&
-            (e.key === 'Tab' || !e.shiftKey)) {
-          e.preventDefault();
-          e.stopPropagation();
-          this.stepPage(step);
-          return;
-        }
+        if (!form.contains(e.target) && e.target !== document.body) return;
         const entry = form.contains(e.target) ? this.controlOf(e.target) : null;
-        if (entry && entry.d.Kind === 'PictureBox' && e.target === entry.el && plain && clickKey &&
-            entry.el.getAttribute('role') === 'button') {
-          e.preventDefault();
-          e.stopPropagation();
-          if (!e.repeat) this.dispatch({ op: 'click', name: entry.d.Name });
-        }
+        const answer = model.key(entry ? entry.d.Name : '', keyCode(e), shiftState(e), e.repeat);
+        if (answer.act === 'pass') return;
+        e.preventDefault();
+        e.stopPropagation();
+        const overlay = this.shownOverlay();
+        if (overlay && document.activeElement !== overlay.el) overlay.el.focus();
+        if (answer.act === 'step') this.stepPage(answer.step);
+        else if (answer.act === 'click') this.dispatch({ op: 'click', name: answer.target });
       }, true);
       form.addEventListener('focusin', (e) => {
         const entry = this.controlOf(e.target);
