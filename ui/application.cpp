@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "calc/form.h"
+#include "frame/presenter.h"
 #include "ui/binder.h"
+#include "ui/qt_convert.h"
 #include "ui/qt_host.h"
 #include "ui/single_instance.h"
 
@@ -192,11 +194,13 @@ void SetUpApplication(QApplication& app) {
   if (qtTexts->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(qtTexts);
   }
-  // "宋体" is a Song (Ming) face: on Debian a plain look-up falls back to a sans-serif face, so
-  // name the Song faces that the packages bring. The Latin faces map to their metric twins.
-  QFont::insertSubstitutions("宋体", {"AR PL UMing CN", "AR PL UMing TW", "Noto Serif CJK SC"});
-  QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo"});
-  QFont::insertSubstitutions("Arial Black", {"Liberation Sans", "Arimo"});
+  // The design's faces stand for the core's fall-back faces where they are not installed ("宋体"
+  // for the Song faces the packages bring, the Latin faces for their metric twins).
+  for (std::string_view face : DesignFaces()) {
+    QStringList fallbacks;
+    for (std::string_view other : FallbacksOf(face).faces) fallbacks.append(Q(other));
+    QFont::insertSubstitutions(Q(face), fallbacks);
+  }
   for (const char* list : kArtworkFontLists) QFont::insertSubstitutions(list, FamiliesOf(list));
   // Every control of the window shows the window's own font. As the application's default it
   // also spares each text box a first layout in the desktop's font (and the loading of that font)

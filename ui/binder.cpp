@@ -8,14 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
 
-#include "frame/form1.h"
 #include "ui/accessible.h"
 #include "ui/artwork.h"
+#include "ui/widget_factory.h"
 #include "ui/widgets.h"
 
 namespace zub::ui {
@@ -38,53 +37,40 @@ class SyncingScope {
 
 }  // namespace
 
-FormWindow::FormWindow(FormModel& form, QWidget* parent) : QWidget(parent), form_(form) {
-  firstBackground_ =
-      std::async(std::launch::async, RenderArtwork, kForm1.background, devicePixelRatioF());
-  setWindowTitle(Q(kForm1.caption));
+FormWindow::FormWindow(FormModel& form, QWidget* parent)
+    : QWidget(parent), form_(form), presenter_(form, ArtworkWords) {
+  firstBackground_ = std::async(std::launch::async, RenderArtwork, Presenter::WindowBackground(),
+                                devicePixelRatioF());
+  setWindowTitle(Q(Presenter::Title()));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(Px(kForm1.width), Px(kForm1.height));
+  const PixelRect size = Presenter::WindowRect();
+  setFixedSize(size.width, size.height);
   setFont(WindowFont());
   InstallAccessibleFactory();
   // The program's own light palette, whatever the desktop's theme; disabled controls show its
   // greyed text.
   QPalette pal = LightPalette();
-  pal.setColor(QPalette::Active, QPalette::WindowText, ToQColor(kForm1.fore));
-  pal.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(kForm1.fore));
+  pal.setColor(QPalette::Active, QPalette::WindowText, ToQColor(Presenter::WindowFore()));
+  pal.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(Presenter::WindowFore()));
   setPalette(pal);
-  // Page changes from anywhere in the window, as in every tabbed program.
-  const std::pair<QKeySequence, int> pageKeys[] = {
-      {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
-      {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-  };
-  for (const auto& [keys, step] : pageKeys) {
-    auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
-  }
+  // Every key pressed in the window goes to the keyboard policy first.
+  qApp->installEventFilter(this);
   Build();
-  form_.TakeChanges();  // the widgets were built from the current values
+  presenter_.TakeChanges();  // the widgets were built from the current values
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    for (QWidget* w = now; w != nullptr; w = w->parentWidget()) {
-      if (auto it = controls_.find(w); it != controls_.end()) {
-        form_.NoteFocus(it->second->name);
-        return;
-      }
-    }
+    if (const Control* c = ControlAt(now)) form_.NoteFocus(c->name);
   });
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {
   if (!painted_) {
     // What the first sight does not need follows right after it: the icon the window system
-    // shows, and the names and Tab order of the page on show.
+    // shows, and the Tab order of the page on show.
     painted_ = true;
     QTimer::singleShot(0, this, [this] {
-      setWindowIcon(ArtworkIcon(kForm1.icon));
+      setWindowIcon(ArtworkIcon(Presenter::WindowIcon()));
       CompletePages();
     });
   }
@@ -96,33 +82,25 @@ void FormWindow::paintEvent(QPaintEvent*) {
       return;
     }
   }
-  if (QSvgRenderer* r = Artwork(kForm1.background)) {
+  if (QSvgRenderer* r = Artwork(Presenter::WindowBackground())) {
     r->render(&p, QRectF(QPointF(0, 0), r->defaultSize()));
   }
 }
 
 void FormWindow::Build() {
-  for (const Control& c : form_.Controls()) children_[c.container].push_back(&c);
   // Only the current page is built now; every other page when it is first shown (or one of its
   // controls is asked for), so that the window shows as soon as it can and holds no more than
   // what has been seen.
-  CreateChildren(std::string(kWindowName), this);
+  CreateChildren(std::string(Presenter::WindowName()), this);
   // The overlay lies above everything once shown.
-  for (const Control& c : form_.Controls()) {
-    if (RoleOf(c) != Role::Overlay) continue;
-    if (auto it = widgets_.find(&c); it != widgets_.end()) it->second->raise();
+  for (const auto& [control, w] : widgets_) {
+    if (RoleOf(*control) == Role::Overlay) w->raise();
   }
   ShowPage(form_.CurrentPage());
 }
 
 void FormWindow::CreateChildren(const std::string& container, QWidget* parent) {
-  auto it = children_.find(container);
-  if (it == children_.end()) return;
-  std::vector<const Control*> list = it->second;
-  std::stable_sort(list.begin(), list.end(), [](const Control* a, const Control* b) {
-    return StackLayer(*a) < StackLayer(*b);
-  });
-  for (const Control* c : list) {
+  for (const Control* c : presenter_.ChildrenOf(container)) {
     QWidget* w = Create(*c, parent);
     if (RoleOf(*c) == Role::TabControl) {
       pageState_.assign(pages_.size(), PageState::NotBuilt);
@@ -139,8 +117,8 @@ void FormWindow::BuildPage(int page) {
   auto index = static_cast<std::size_t>(page);
   if (pageState_[index] != PageState::NotBuilt) return;
   pageState_[index] = PageState::Built;
-  CreateChildren(PageContainer(page), pages_[index]);
-  if (painted_) CompletePages();  // a page built after the first paint is named at once
+  CreateChildren(Presenter::PageName(page), pages_[index]);
+  if (painted_) CompletePages();  // a page built after the first paint joins the Tab order
 }
 
 void FormWindow::BuildAllPages() {
@@ -150,172 +128,88 @@ void FormWindow::BuildAllPages() {
 
 void FormWindow::CompletePages() {
   for (std::size_t i = 0; i < pageState_.size(); ++i) {
-    if (pageState_[i] == PageState::Built) {
-      pageState_[i] = PageState::Named;
-      NameFields(static_cast<int>(i));
+    if (pageState_[i] != PageState::Built) continue;
+    pageState_[i] = PageState::Named;
+    for (const auto& [control, w] : widgets_) {
+      if (control->kind == Kind::TextBox && PlaceOf(form_, *control).page == static_cast<int>(i)) {
+        ApplySpokenName(*control);
+      }
     }
   }
   ApplyTabOrder();
 }
 
-QWidget* FormWindow::Create(const Control& c, QWidget* parent) {
-  const ControlSpec& s = *c.design;
-  QWidget* w = nullptr;
-  const std::string name = c.name;
-  auto click = [this, name] { Dispatch([this, name] { form_.UserClick(name); }); };
-  switch (c.kind) {
-    case Kind::TextBox: {
-      if (s.multiLine) {
-        auto* edit = new QPlainTextEdit(parent);
-        edit->setVerticalScrollBarPolicy(s.scrollBars & 2 ? Qt::ScrollBarAlwaysOn
-                                                          : Qt::ScrollBarAlwaysOff);
-        edit->setHorizontalScrollBarPolicy(s.scrollBars & 1 ? Qt::ScrollBarAlwaysOn
-                                                            : Qt::ScrollBarAlwaysOff);
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        edit->setTabChangesFocus(true);  // Tab leaves the box like any other
-        if (s.borderStyle == 0) edit->setFrameStyle(QFrame::NoFrame);
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, edit, name] {
-          if (!syncing_) form_.UserSetText(name, edit->toPlainText().toStdString());
-        });
-        w = edit;
-      } else {
-        auto* edit = new QLineEdit(parent);
-        edit->setFrame(s.borderStyle != 0);
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, name](const QString& t) { form_.UserSetText(name, t.toStdString()); });
-        w = edit;
-      }
-      if (s.keyUp != nullptr) w->installEventFilter(this);
-      break;
-    }
-    case Kind::Label: {
-      auto* label = new QLabel(parent);
-      label->setWordWrap(!s.autoSize);
-      label->setAlignment((s.alignment == 2   ? Qt::AlignHCenter
-                           : s.alignment == 1 ? Qt::AlignRight
-                                              : Qt::AlignLeft) |
-                          Qt::AlignTop);
-      label->setAutoFillBackground(s.backStyle != 0);
-      if (s.borderStyle == 1) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      w = label;
-      break;
-    }
-    case Kind::CommandButton: {
-      auto* button = s.style == 1 ? new PictureButton(parent) : new QPushButton(parent);
-      if (s.style == 1) {
-        button->setIcon(ArtworkIcon(s.picture));
-        if (QSvgRenderer* r = Artwork(s.picture)) button->setIconSize(r->defaultSize());
-      }
-      button->setAutoDefault(false);
-      button->installEventFilter(this);  // Enter on a focused button clicks it
-      connect(button, &QPushButton::clicked, this, click);
-      w = button;
-      break;
-    }
-    case Kind::OptionButton: {
-      auto* option = new OptionWidget(parent);
-      connect(option, &QRadioButton::clicked, this, click);
-      w = option;
-      break;
-    }
-    case Kind::CheckBox: {
-      auto* box = new QCheckBox(parent);
-      connect(box, &QCheckBox::clicked, this, click);
-      w = box;
-      break;
-    }
-    case Kind::Frame:
-      w = new FrameWidget(parent);
-      break;
-    case Kind::PictureBox: {
-      auto* picture = new PictureWidget(parent, s.picture, s.borderStyle != 0);
-      picture->onClick = click;
-      picture->setAutoFillBackground(true);
-      if (RoleOf(c) == Role::Overlay) {
-        // Not a Tab stop: it takes the focus when it shows, and keeps it while shown.
-        picture->setFocusPolicy(Qt::ClickFocus);
-        picture->SetKeepsFocus(true);
-        overlay_ = picture;
-      } else {
-        picture->SetTakesFocus(TakesFocus(c));
-      }
-      w = picture;
-      break;
-    }
-    case Kind::Line: {
-      const Colour line = LineColourOf(c);
-      QColor colour = line.IsSet() ? ToQColor(line) : parent->palette().color(QPalette::WindowText);
-      w = new LineWidget(parent, colour);
-      break;
-    }
-    case Kind::SSTab: {
-      tab_ = new QWidget(parent);
-      tabBar_ = new QTabBar(tab_);
-      tabBar_->setExpanding(true);
-      tabBar_->setDrawBase(false);
-      tabBar_->setFont(ToQFont(s.font));
-      for (std::string_view caption : kTabCaptions) tabBar_->addTab(Q(caption));
-      for (int page = 0; page < kPageCount; ++page) {
-        pages_.push_back(new TabPage(tab_, tabBar_));
-        pages_.back()->setAccessibleName(Q(kTabCaptions[static_cast<std::size_t>(page)]));
-      }
-      connect(tabBar_, &QTabBar::currentChanged, this, [this](int page) {
-        if (!syncing_) Dispatch([this, page] { form_.SelectPage(page); });
-      });
-      w = tab_;
-      break;
-    }
+QWidget* FormWindow::CreateTabControl(const ControlView& v, QWidget* parent) {
+  tab_ = new QWidget(parent);
+  tabBar_ = new QTabBar(tab_);
+  tabBar_->setExpanding(true);
+  tabBar_->setDrawBase(false);
+  tabBar_->setFont(ToQFont(v.font));
+  const std::vector<std::string_view> captions = Presenter::PageCaptions();
+  for (std::string_view caption : captions) {
+    tabBar_->addTab(Q(caption));
+    pages_.push_back(new TabPage(tab_, tabBar_, ToQColor(Presenter::PageBack())));
+    pages_.back()->setAccessibleName(Q(caption));
   }
+  connect(tabBar_, &QTabBar::currentChanged, this, [this](int page) {
+    if (!syncing_) Dispatch([this, page] { form_.SelectPage(page); });
+  });
+  return tab_;
+}
+
+QWidget* FormWindow::Create(const Control& c, QWidget* parent) {
+  const ControlView v = presenter_.View(c);
+  QWidget* w = v.role == Role::TabControl ? CreateTabControl(v, parent) : MakeWidget(v, parent);
   w->setObjectName(Q(c.name));
   widgets_[&c] = w;
   controls_[w] = &c;
-  ApplyLook(c, w);
+  Connect(c, w);
+  ApplyLook(v, w);
   Apply(c);
   return w;
 }
 
-void FormWindow::ApplyLook(const Control& c, QWidget* w) {
-  const ControlSpec& s = *c.design;
-  if (c.kind != Kind::SSTab && c.kind != Kind::Line) w->setFont(ToQFont(s.font));
-  QPalette pal = w->palette();
-  if (const Colour foreColour = ForeColourOf(c); foreColour.IsSet()) {
-    // A disabled control keeps the style's grey text.
-    QColor fore = ToQColor(foreColour);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-      pal.setColor(group, QPalette::WindowText, fore);
-      pal.setColor(group, QPalette::Text, fore);
-      pal.setColor(group, QPalette::ButtonText, fore);
-    }
+void FormWindow::Connect(const Control& c, QWidget* w) {
+  const std::string name = c.name;
+  auto click = [this, name] { Dispatch([this, name] { form_.UserClick(name); }); };
+  if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
+    connect(area, &QPlainTextEdit::textChanged, this, [this, area, name] {
+      if (!syncing_) form_.UserSetText(name, area->toPlainText().toStdString());
+    });
+  } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, name](const QString& t) { form_.UserSetText(name, t.toStdString()); });
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    connect(button, &QAbstractButton::clicked, this, click);
+  } else if (auto* picture = dynamic_cast<PictureWidget*>(w)) {
+    picture->onClick = click;
   }
-  QColor back = ToQColor(BackColourOf(c));
-  pal.setColor(c.kind == Kind::TextBox ? QPalette::Base : QPalette::Window, back);
-  w->setPalette(pal);
 }
 
-void FormWindow::ApplyGeometry(const Control& c, QWidget* w) {
-  if (c.kind == Kind::Line) {
-    static_cast<LineWidget*>(w)->SetEnds(QPoint(Px(c.x1), Px(c.y1)), QPoint(Px(c.x2), Px(c.y2)));
+void FormWindow::ApplyGeometry(const ControlView& v, QWidget* w) {
+  if (v.kind == Kind::Line) {
+    static_cast<LineWidget*>(w)->SetEnds(
+        QRect(v.rect.left, v.rect.top, v.rect.width, v.rect.height), QPoint(v.line.x1, v.line.y1),
+        QPoint(v.line.x2, v.line.y2));
     return;
   }
-  QRect r(Px(c.left), Px(c.top), Px(c.width), Px(c.height));
+  QRect r(v.rect.left, v.rect.top, v.rect.width, v.rect.height);
   if (auto* parentPicture = dynamic_cast<PictureWidget*>(w->parentWidget())) {
     r.translate(parentPicture->contentsRect().topLeft());  // inside the picture's border
   }
-  const ControlSpec& s = *c.design;
-  if (s.autoSize && c.kind == Kind::PictureBox) {
+  if (v.autoSize && v.kind == Kind::PictureBox) {
     int frame = 2 * static_cast<QFrame*>(w)->frameWidth();
     QSize picture = static_cast<PictureWidget*>(w)->PictureSize();
     if (picture.isValid()) r.setSize(picture + QSize(frame, frame));
-  } else if (s.autoSize && c.kind == Kind::Label) {
+  } else if (v.autoSize && v.kind == Kind::Label) {
     r.setSize(w->sizeHint());
-  } else if (c.kind == Kind::Label) {
-    r = Unclipped(*static_cast<QLabel*>(w), r, s.alignment);
-  } else if (c.kind == Kind::OptionButton || c.kind == Kind::CheckBox) {
+  } else if (v.kind == Kind::Label) {
+    r = Unclipped(*static_cast<QLabel*>(w), r, v.alignment, v.wrap);
+  } else if (v.kind == Kind::OptionButton || v.kind == Kind::CheckBox) {
     r = Unclipped(*static_cast<QAbstractButton*>(w), r);
   }
-  if (TakesFocus(c) && w->geometry() != r) orderChanged_ = true;
   w->setGeometry(r);
-  if (c.kind == Kind::SSTab) {
+  if (v.role == Role::TabControl) {
     tabBar_->setGeometry(0, 0, r.width(), tabBar_->sizeHint().height());
     for (QWidget* page : pages_) page->setGeometry(0, 0, r.width(), r.height());
   }
@@ -324,95 +218,103 @@ void FormWindow::ApplyGeometry(const Control& c, QWidget* w) {
 void FormWindow::Apply(const Control& c) {
   auto found = widgets_.find(&c);
   if (found == widgets_.end()) return;  // not built yet: it is built from the values it has then
-  QWidget* w = found->second;
-  {
-    SyncingScope syncing(syncing_);
-    ApplyProperties(c, w);
-  }
-  for (auto [it, end] = namesFields_.equal_range(&c); it != end; ++it) ApplyFieldName(*it->second);
+  SyncingScope syncing(syncing_);
+  ApplyProperties(presenter_.View(c), found->second);
 }
 
-void FormWindow::ApplyProperties(const Control& c, QWidget* w) {
-  switch (c.kind) {
+void FormWindow::ApplyProperties(const ControlView& v, QWidget* w) {
+  switch (v.kind) {
     case Kind::TextBox:
       if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text().toStdString() != c.text) edit->setText(Q(c.text));
+        if (edit->text().toStdString() != v.text) edit->setText(Q(v.text));
       } else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
-        QString text = Q(c.text);
+        QString text = Q(v.text);
         text.replace("\r\n", "\n");
         if (area->toPlainText() != text) area->setPlainText(text);
       }
       break;
     case Kind::Label:
-      static_cast<QLabel*>(w)->setText(Q(c.caption));
+      static_cast<QLabel*>(w)->setText(Q(v.caption));
       break;
     case Kind::CommandButton:
-      if (c.design->style != 1) static_cast<QPushButton*>(w)->setText(Q(c.caption));
+      if (v.buttonStyle != ButtonStyle::Picture)
+        static_cast<QPushButton*>(w)->setText(Q(v.caption));
       break;
     case Kind::OptionButton:
-      static_cast<OptionWidget*>(w)->setText(Q(c.caption));
-      static_cast<OptionWidget*>(w)->SetOn(c.value != 0);
+      static_cast<OptionWidget*>(w)->setText(Q(v.caption));
+      static_cast<OptionWidget*>(w)->SetOn(v.value != 0);
       break;
     case Kind::CheckBox:
-      static_cast<QCheckBox*>(w)->setText(Q(c.caption));
-      static_cast<QCheckBox*>(w)->setChecked(c.value != 0);
+      static_cast<QCheckBox*>(w)->setText(Q(v.caption));
+      static_cast<QCheckBox*>(w)->setChecked(v.value != 0);
       break;
     case Kind::Frame:
-      static_cast<QGroupBox*>(w)->setTitle(Q(c.caption));
+      static_cast<QGroupBox*>(w)->setTitle(Q(v.caption));
       break;
     case Kind::SSTab:
-      ShowPage(c.value);
+      ShowPage(v.value);
       break;
     default:
       break;
   }
-  w->setToolTip(Q(c.toolTip));
-  // A picture is spoken as what it shows, a picture button as what its tooltip says it does.
-  if (std::string name = PictureName(c); !name.empty()) w->setAccessibleName(Q(name));
-  w->setEnabled(c.enabled);
-  ApplyGeometry(c, w);
-  if (w == overlay_ && c.visible == w->isHidden()) {
-    ShowOverlay(c.visible);
-  } else {
-    w->setVisible(c.visible);
+  w->setToolTip(Q(v.toolTip));
+  // A text box is named once its page is complete; a picture as what it shows or does.
+  if (v.kind != Kind::TextBox && !v.spokenName.empty()) w->setAccessibleName(Q(v.spokenName));
+  w->setEnabled(v.enabled);
+  ApplyGeometry(v, w);
+  w->setVisible(v.visible);
+}
+
+void FormWindow::ApplySpokenName(const Control& c) {
+  auto it = widgets_.find(&c);
+  if (it == widgets_.end()) return;
+  if (std::string name = presenter_.SpokenNameOf(c); !name.empty()) {
+    it->second->setAccessibleName(Q(name));
   }
 }
 
-void FormWindow::ShowOverlay(bool show) {
-  // While shown, the sheet has the keyboard; hidden, it gives the focus back where it was.
-  if (show) {
-    focusBeforeOverlay_ = QApplication::focusWidget();
-    overlay_->setVisible(true);
-    overlay_->setFocus(Qt::OtherFocusReason);
-  } else {
-    const bool hadFocus = overlay_->hasFocus();
-    overlay_->setVisible(false);
-    if (hadFocus && focusBeforeOverlay_ != nullptr && focusBeforeOverlay_->isVisible()) {
-      focusBeforeOverlay_->setFocus(Qt::OtherFocusReason);
-    }
-    focusBeforeOverlay_ = nullptr;
+const Control* FormWindow::ControlAt(QWidget* w) const {
+  for (; w != nullptr; w = w->parentWidget()) {
+    if (auto it = controls_.find(w); it != controls_.end()) return it->second;
   }
+  return nullptr;
 }
 
 void FormWindow::StepPage(int step) {
-  if (overlay_ != nullptr && overlay_->isVisible()) return;  // the sheet keeps the keyboard
-  const int page = (form_.CurrentPage() + step + kPageCount) % kPageCount;
   QWidget* focus = QApplication::focusWidget();
   const bool inPage =
       focus != nullptr &&
       std::any_of(pages_.begin(), pages_.end(), [&](QWidget* p) { return p->isAncestorOf(focus); });
+  const FocusPlace from = inPage                                 ? FocusPlace::OnPage
+                          : focus != nullptr && focus == tabBar_ ? FocusPlace::OnTabStrip
+                                                                 : FocusPlace::Elsewhere;
+  const int page = presenter_.PageAfterStep(step);
   Dispatch([this, page] { form_.SelectPage(page); });
-  if (!inPage) return;
-  // The focus was on the page that went: it goes to the first control of the new one that can
-  // take it, or to the tab strip.
-  for (const Control* stop : TabStops(form_, page)) {
-    QWidget* w = WidgetOf(stop->name);
-    if (w != nullptr && w->isEnabled() && w->isVisible()) {
-      w->setFocus(Qt::TabFocusReason);
-      return;
-    }
+  const FocusAfterStep after = presenter_.FocusAfter(from, page);
+  if (after.to == FocusAfterStep::To::Control) {
+    if (QWidget* w = WidgetOf(after.control)) w->setFocus(Qt::TabFocusReason);
+  } else if (after.to == FocusAfterStep::To::TabStrip) {
+    tabBar_->setFocus(Qt::TabFocusReason);
   }
-  tabBar_->setFocus(Qt::TabFocusReason);
+}
+
+bool FormWindow::HandleKey(QWidget* receiver, const QKeyEvent* key) {
+  const KeyAnswer answer = presenter_.OnKey(ControlAt(receiver), ToKeyPress(key));
+  switch (answer.act) {
+    case KeyAnswer::Act::Pass:
+      return false;
+    case KeyAnswer::Act::StepPage:
+      StepPage(answer.step);
+      return true;
+    case KeyAnswer::Act::Click: {
+      const std::string target = answer.target;
+      Dispatch([this, target] { form_.UserClick(target); });
+      return true;
+    }
+    case KeyAnswer::Act::Hold:
+      return true;
+  }
+  return false;
 }
 
 void FormWindow::ShowPage(int page) {
@@ -426,32 +328,14 @@ void FormWindow::ShowPage(int page) {
 }
 
 void FormWindow::ApplyTabOrder() {
-  orderChanged_ = false;
   if (tabBar_ == nullptr) return;
   QWidget* previous = tabBar_;
-  for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
-    for (const Control* stop : TabStops(form_, page)) {
-      auto built = widgets_.find(stop);
-      if (built == widgets_.end()) continue;
-      setTabOrder(previous, built->second);
-      previous = built->second;
-    }
+  for (const Control* stop : presenter_.TabChain()) {
+    auto built = widgets_.find(stop);
+    if (built == widgets_.end()) continue;
+    setTabOrder(previous, built->second);
+    previous = built->second;
   }
-}
-
-void FormWindow::NameFields(int page) {
-  for (FieldName& name : FindFieldNames(form_, page, ArtworkWords)) {
-    const Control* field = name.field;
-    for (const Control* part : name.parts) namesFields_.emplace(part, field);
-    fieldNames_[field] = std::move(name);
-    ApplyFieldName(*field);
-  }
-}
-
-void FormWindow::ApplyFieldName(const Control& field) {
-  auto it = fieldNames_.find(&field);
-  if (it == fieldNames_.end()) return;
-  widgets_.at(&field)->setAccessibleName(Q(SpokenName(it->second)));
 }
 
 QWidget* FormWindow::WidgetOf(std::string_view name) {
@@ -466,14 +350,16 @@ QWidget* FormWindow::WidgetOf(std::string_view name) {
   return it == widgets_.end() ? nullptr : it->second;
 }
 
-void FormWindow::Sync() {
-  for (Control* c : form_.TakeChanges()) Apply(*c);
-  if (orderChanged_) ApplyTabOrder();
-  std::string focus = form_.TakeFocusRequest();
-  if (!focus.empty()) {
-    if (QWidget* w = WidgetOf(focus)) w->setFocus(Qt::OtherFocusReason);
+void FormWindow::ApplyChanges(const ChangeSet& changes) {
+  for (const Control* c : changes.written) Apply(*c);
+  for (const Control* c : changes.renamed) ApplySpokenName(*c);
+  if (changes.tabOrderChanged) ApplyTabOrder();
+  if (!changes.focus.empty()) {
+    if (QWidget* w = WidgetOf(changes.focus)) w->setFocus(Qt::OtherFocusReason);
   }
 }
+
+void FormWindow::Sync() { ApplyChanges(presenter_.TakeChanges()); }
 
 void FormWindow::Dispatch(const std::function<void()>& action) {
   action();
@@ -482,25 +368,20 @@ void FormWindow::Dispatch(const std::function<void()>& action) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+    return QWidget::eventFilter(watched, event);
+  }
   auto* w = qobject_cast<QWidget*>(watched);
-  auto it = w != nullptr ? controls_.find(w) : controls_.end();
-  if (it != controls_.end()) {
-    const Control* c = it->second;
-    if (event->type() == QEvent::KeyRelease && c->kind == Kind::TextBox) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (!key->isAutoRepeat()) {
-        std::string name = c->name;
-        int code = KeyCode(key);
-        int shift = ShiftState(key->modifiers());
-        Dispatch([this, name, code, shift] { form_.UserKeyUp(name, code, shift); });
-      }
-    } else if (event->type() == QEvent::KeyPress && c->kind == Kind::CommandButton) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        static_cast<QPushButton*>(w)->click();
-        return true;
-      }
-    }
+  if (w == nullptr || w->window() != this) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (type == QEvent::KeyPress) return HandleKey(w, key) || QWidget::eventFilter(watched, event);
+  // A key released in a text box is its KeyUp.
+  auto it = controls_.find(w);
+  if (it != controls_.end() && it->second->kind == Kind::TextBox && !key->isAutoRepeat()) {
+    const std::string name = it->second->name;
+    const KeyPress press = ToKeyPress(key);
+    Dispatch([this, name, press] { form_.UserKeyUp(name, press.key, press.shift); });
   }
   return QWidget::eventFilter(watched, event);
 }

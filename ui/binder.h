@@ -1,11 +1,11 @@
-// The generic binding of the form model to Qt Widgets: one widget per control, placed at its twip
-// position (15 twips to a device-independent pixel), showing the control's properties, and
-// turning user actions into the model's events. The Tab order and the names a screen reader
-// speaks come from the core (frame/window_layout.h); this side only hands them to Qt.
+// The generic binding of the form model to Qt Widgets: one widget per control (widget_factory.h),
+// showing the presenter's view of it, and user actions turned into the model's events. Where a
+// control lies, how it looks, the Tab order, the names a screen reader speaks, the keyboard policy
+// and what each action changed come from the presenter (frame/presenter.h); this side only hands
+// them to Qt.
 #pragma once
 
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <future>
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "frame/form_model.h"
-#include "frame/window_layout.h"
+#include "frame/presenter.h"
 #include "ui/qt_convert.h"
 
 class QTabBar;
@@ -28,12 +28,14 @@ class FormWindow : public QWidget {
  public:
   explicit FormWindow(FormModel& form, QWidget* parent = nullptr);
 
-  // Shows every write of the model since the last call, and any focus move a handler asked for.
+  // Shows every write of the model since the last call, and any focus move it asked for.
   void Sync();
   // The widget of a control (nullptr for an unknown name). A control on a page not built yet has
   // its page built first.
   QWidget* WidgetOf(std::string_view name);
   FormModel& Form() { return form_; }
+  // The presenter whose views and change sets the window shows.
+  Presenter& Presentation() { return presenter_; }
 
   // Builds every page not built yet (a page is otherwise built when it is first shown), and
   // names the fields and sets the Tab order of all.
@@ -52,36 +54,36 @@ class FormWindow : public QWidget {
   void CreateChildren(const std::string& container, QWidget* parent);
   // Builds a tab page's controls, once; after the first paint it also names its fields.
   void BuildPage(int page);
-  // Names the fields of every page built since the last call, then sets the Tab order.
+  // Names the text boxes of every page built since the last call, then sets the Tab order.
   void CompletePages();
   QWidget* Create(const Control& c, QWidget* parent);
+  QWidget* CreateTabControl(const ControlView& v, QWidget* parent);
+  // Connects a control's widget to the model's events.
+  void Connect(const Control& c, QWidget* w);
   void Apply(const Control& c);
   // Shows the properties handlers change: texts, captions, values, tooltip, state and place.
-  void ApplyProperties(const Control& c, QWidget* w);
-  void ApplyLook(const Control& c, QWidget* w);
-  void ApplyGeometry(const Control& c, QWidget* w);
+  void ApplyProperties(const ControlView& v, QWidget* w);
+  void ApplyGeometry(const ControlView& v, QWidget* w);
+  void ApplyChanges(const ChangeSet& changes);
   void ShowPage(int page);
-  // Shows or hides the reference sheet, which takes the keyboard while shown.
-  void ShowOverlay(bool show);
   // Shows the next (1) or the previous (-1) page, from the last round to the first.
   void StepPage(int step);
-  // The Tab order: the tab strip, then each built page's stops in the core's order.
+  // What the keyboard policy says of a key pressed in the window; true when it took the key.
+  bool HandleKey(QWidget* receiver, const QKeyEvent* key);
+  // The control whose widget holds `w` (nullptr for none).
+  const Control* ControlAt(QWidget* w) const;
+  // The Tab order: the tab strip, then the presenter's Tab chain, where built.
   void ApplyTabOrder();
-  // Gives the text boxes of a page the names the core finds for them.
-  void NameFields(int page);
-  void ApplyFieldName(const Control& field);
+  void ApplySpokenName(const Control& c);
 
   FormModel& form_;
+  Presenter presenter_;
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<QWidget*, const Control*> controls_;
   QWidget* tab_ = nullptr;
   QTabBar* tabBar_ = nullptr;
-  QWidget* overlay_ = nullptr;
-  QPointer<QWidget> focusBeforeOverlay_;  // where the focus goes back when the sheet hides
   std::vector<QWidget*> pages_;
-  std::unordered_map<const Control*, FieldName> fieldNames_;
-  std::unordered_multimap<const Control*, const Control*> namesFields_;  // caption -> field
-  std::map<std::string, std::vector<const Control*>> children_;          // by container name
+  std::map<std::string, std::vector<const Control*>> children_;  // by container name
   enum class PageState { NotBuilt, Built, Named };
   std::vector<PageState> pageState_;  // by page
   // The background for the first paint, drawn on a thread of its own while the controls are
@@ -91,7 +93,6 @@ class FormWindow : public QWidget {
   // True while the window shows the model's values: the widgets' change signals are then the
   // window's own doing, not the user's.
   bool syncing_ = false;
-  bool orderChanged_ = false;  // a text box or button moved: the Tab order is worked out again
 };
 
 }  // namespace zub::ui

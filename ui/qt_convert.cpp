@@ -11,44 +11,13 @@
 
 namespace zub::ui {
 
-namespace {
-
-// The installed family that shows a face: the face itself, or the first of its substitutes that
-// is installed. Asking for the installed family spares each font look-up a failed match and a
-// fallback search.
-QString InstalledFamily(std::string_view face) {
-  static std::map<std::string, QString, std::less<>> cache;
-  auto it = cache.find(face);
-  if (it != cache.end()) return it->second;
-  // The installed families, read once, by their names in lower case (font names match without
-  // regard to case): a look-up here costs nothing, where asking the font database whether each
-  // family exists runs the font configuration's rules every time.
-  static const QHash<QString, QString> installed = [] {
-    QHash<QString, QString> byName;
-    for (const QString& f : QFontDatabase::families()) byName.insert(f.toLower(), f);
-    return byName;
-  }();
-  QString family = Q(face);
-  if (!installed.contains(family.toLower())) {
-    for (const QString& substitute : QFont::substitutes(family)) {
-      if (auto found = installed.find(substitute.toLower()); found != installed.end()) {
-        family = found.value();
-        break;
-      }
-    }
-  }
-  cache.emplace(std::string(face), family);
-  return family;
-}
-
-}  // namespace
-
 QString Q(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QColor ToQColor(Colour c) {
-  const std::int32_t rgb = RgbOf(c);
+QColor ToQColor(Colour c) { return ToQColor(RgbOf(c)); }
+
+QColor ToQColor(std::int32_t rgb) {
   return rgb >= 0 ? QColor::fromRgb(static_cast<QRgb>(rgb)) : QColor();
 }
 
@@ -76,17 +45,41 @@ QPalette LightPalette() {
   return pal;
 }
 
-QFont ToQFont(const Font& f) {
-  const Font resolved = FontOf(f);
-  QFont font(InstalledFamily(resolved.face));
-  font.setPointSizeF(resolved.size);
-  font.setBold(resolved.bold);
-  font.setItalic(resolved.italic);
-  font.setUnderline(resolved.underline);
+QString InstalledFamily(std::string_view face) {
+  static std::map<std::string, QString, std::less<>> cache;
+  auto it = cache.find(face);
+  if (it != cache.end()) return it->second;
+  // The installed families, read once, by their names in lower case (font names match without
+  // regard to case): a look-up here costs nothing, where asking the font database whether each
+  // family exists runs the font configuration's rules every time.
+  static const QHash<QString, QString> installed = [] {
+    QHash<QString, QString> byName;
+    for (const QString& f : QFontDatabase::families()) byName.insert(f.toLower(), f);
+    return byName;
+  }();
+  QString family = Q(face);
+  if (!installed.contains(family.toLower())) {
+    for (const QString& substitute : QFont::substitutes(family)) {
+      if (auto found = installed.find(substitute.toLower()); found != installed.end()) {
+        family = found.value();
+        break;
+      }
+    }
+  }
+  cache.emplace(std::string(face), family);
+  return family;
+}
+
+QFont ToQFont(const FontView& f) {
+  QFont font(InstalledFamily(f.face));
+  font.setPointSizeF(f.points);
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
   return font;
 }
 
-QFont WindowFont() { return ToQFont(kForm1.font); }
+QFont WindowFont() { return ToQFont(Presenter::WindowFont()); }
 
 int KeyCode(const QKeyEvent* e) {
   switch (e->key()) {
@@ -94,21 +87,49 @@ int KeyCode(const QKeyEvent* e) {
     case Qt::Key_Enter:
       return kEnterKey;
     case Qt::Key_Escape:
-      return 27;
+      return kKeyEscape;
     case Qt::Key_Tab:
-      return 9;
+    case Qt::Key_Backtab:
+      return kKeyTab;
     case Qt::Key_Backspace:
-      return 8;
+      return kKeyBackspace;
     case Qt::Key_Delete:
-      return 46;
+      return kKeyDelete;
+    case Qt::Key_PageUp:
+      return kKeyPageUp;
+    case Qt::Key_PageDown:
+      return kKeyPageDown;
+    case Qt::Key_End:
+      return kKeyEnd;
+    case Qt::Key_Home:
+      return kKeyHome;
+    case Qt::Key_Left:
+      return kKeyLeft;
+    case Qt::Key_Up:
+      return kKeyUp;
+    case Qt::Key_Right:
+      return kKeyRight;
+    case Qt::Key_Down:
+      return kKeyDown;
+    case Qt::Key_Shift:
+      return kKeyShift;
+    case Qt::Key_Control:
+      return kKeyControl;
+    case Qt::Key_Alt:
+      return kKeyAlt;
     default:
-      return e->key() & 0xFFFF;
+      // A letter or digit is its own code; another key of Qt's own range has none.
+      return e->key() < Qt::Key_Escape ? e->key() & 0xFFFF : 0;
   }
 }
 
 int ShiftState(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-         (m & Qt::AltModifier ? 4 : 0);
+  return (m & Qt::ShiftModifier ? kShiftBit : 0) | (m & Qt::ControlModifier ? kCtrlBit : 0) |
+         (m & Qt::AltModifier ? kAltBit : 0);
+}
+
+KeyPress ToKeyPress(const QKeyEvent* e) {
+  return {KeyCode(e), ShiftState(e->modifiers()), e->isAutoRepeat()};
 }
 
 }  // namespace zub::ui

@@ -15,45 +15,28 @@
 
 namespace zub::ui {
 
-void DrawFocusRing(QPainter& painter, const QWidget& widget) {
-  QPen pen(widget.palette().color(QPalette::Active, QPalette::Highlight), kFocusRingWidth);
+void DrawFocusRing(QPainter& painter, const QWidget& widget, const FocusRing& ring) {
+  if (!ring.drawn) return;
+  QPen pen(QColor::fromRgb(static_cast<QRgb>(ring.rgb)), ring.width);
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
-  const qreal inset = kFocusRingWidth / 2.0;
+  const qreal inset = ring.width / 2.0;
   painter.drawRect(QRectF(widget.rect()).adjusted(inset, inset, -inset, -inset));
 }
 
-PictureWidget::PictureWidget(QWidget* parent, std::string_view picture, bool border)
-    : QLabel(parent), picture_(picture) {
+PictureWidget::PictureWidget(QWidget* parent, std::string_view picture, bool border,
+                             const FocusRing& ring)
+    : QLabel(parent), picture_(picture), ring_(ring) {
   setFrameStyle(border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
   setLineWidth(border ? kSunkenBorderPixels : 0);
-}
-
-void PictureWidget::SetTakesFocus(bool takes) {
-  setFocusPolicy(takes ? Qt::StrongFocus : Qt::NoFocus);
-}
-
-void PictureWidget::keyPressEvent(QKeyEvent* e) {
-  const bool clicks = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return ||
-                      e->key() == Qt::Key_Enter || (keepsFocus_ && e->key() == Qt::Key_Escape);
-  if (clicks && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && onClick) {
-    onClick();
-    return;
-  }
-  if (keepsFocus_) return;  // nothing underneath sees the keys while the sheet is shown
-  QLabel::keyPressEvent(e);
-}
-
-bool PictureWidget::focusNextPrevChild(bool next) {
-  return keepsFocus_ || QLabel::focusNextPrevChild(next);
 }
 
 void PictureButton::paintEvent(QPaintEvent* e) {
   QPushButton::paintEvent(e);
   if (hasFocus()) {
     QPainter p(this);
-    DrawFocusRing(p, *this);
+    DrawFocusRing(p, *this, ring_);
   }
 }
 
@@ -89,7 +72,7 @@ void PictureWidget::paintEvent(QPaintEvent* e) {
   }
   if (hasFocus()) {
     QPainter p(this);
-    DrawFocusRing(p, *this);
+    DrawFocusRing(p, *this, ring_);
   }
 }
 
@@ -103,10 +86,9 @@ LineWidget::LineWidget(QWidget* parent, QColor colour) : QWidget(parent), colour
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void LineWidget::SetEnds(QPoint a, QPoint b) {
-  QRect box = QRect(a, b).normalized();  // the pixels of both ends, nothing more
-  a_ = a - box.topLeft();
-  b_ = b - box.topLeft();
+void LineWidget::SetEnds(const QRect& box, QPoint a, QPoint b) {
+  a_ = a;
+  b_ = b;
   setGeometry(box);
 }
 
@@ -126,8 +108,8 @@ void FrameWidget::paintEvent(QPaintEvent*) {
   const QString caption = title();
   int gapLeft = 0, gapRight = 0;
   if (!caption.isEmpty()) {
-    gapLeft = kCaptionIndent;
-    gapRight = gapLeft + fm.horizontalAdvance(caption) + 2 * kCaptionPadding;
+    gapLeft = caption_.indent;
+    gapRight = gapLeft + fm.horizontalAdvance(caption) + 2 * caption_.padding;
   }
   // The shadow line, then the light line one pixel below and right of it.
   for (int offset : {0, 1}) {
@@ -144,7 +126,7 @@ void FrameWidget::paintEvent(QPaintEvent*) {
     p.drawLine(r.bottomLeft(), r.topLeft());
   }
   if (!caption.isEmpty()) {
-    const QRect text(gapLeft + kCaptionPadding, 0, gapRight - gapLeft, fm.height());
+    const QRect text(gapLeft + caption_.padding, 0, gapRight - gapLeft, fm.height());
     style()->drawItemText(&p, text, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(),
                           caption, QPalette::WindowText);
   }
@@ -157,8 +139,11 @@ void TabPage::paintEvent(QPaintEvent*) {
   option.rect = rect().adjusted(0, bar_->height() - 1, 0, 0);
   option.shape = QTabBar::RoundedNorth;
   option.tabBarSize = bar_->size();
-  p.fillRect(option.rect, palette().color(QPalette::Button));
+  p.fillRect(option.rect, back_);
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &p, this);
+  // The style draws the page a shade lighter than the window's face; inside its frame lines the
+  // page is the core's page colour.
+  p.fillRect(option.rect.adjusted(kPageFrame, kPageFrame, -kPageFrame, -kPageFrame), back_);
 }
 
 namespace {
@@ -199,17 +184,17 @@ QRect Unclipped(const QAbstractButton& button, QRect r) {
   return r;
 }
 
-QRect Unclipped(const QLabel& label, QRect r, int alignment) {
+QRect Unclipped(const QLabel& label, QRect r, Alignment alignment, LabelWrap wrap) {
   QFontMetrics fm(label.font());
   int frame = 2 * label.frameWidth();
   QString text = label.text();
-  bool wraps = r.height() - frame >= 2 * fm.lineSpacing();
+  bool wraps = wrap == LabelWrap::Wraps;
   int needed = (wraps ? WidestUnbreakable(fm, text) : fm.horizontalAdvance(text)) + frame;
   if (needed > r.width()) {
     int grow = needed - r.width();
-    if (alignment == 1) {
+    if (alignment == Alignment::Right) {
       r.setLeft(r.left() - grow);
-    } else if (alignment == 2) {
+    } else if (alignment == Alignment::Centre) {
       r.setLeft(r.left() - grow / 2);
       r.setWidth(needed);
     } else {

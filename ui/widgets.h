@@ -11,46 +11,45 @@
 #include <string>
 #include <string_view>
 
+#include "frame/presenter.h"
+
 class QTabBar;
 
 namespace zub::ui {
 
-// The ring that marks the keyboard focus on a picture or a picture button: two pixels wide along
-// the inside of its edge, in the highlight colour, clear on the paper and on the picture alike.
-void DrawFocusRing(QPainter& painter, const QWidget& widget);
-inline constexpr int kFocusRingWidth = 2;
+// The ring that marks the keyboard focus on a picture or a picture button, as the core draws it.
+void DrawFocusRing(QPainter& painter, const QWidget& widget, const FocusRing& ring);
 
 // A picture box: its picture drawn from the top-left corner of its client area, clipped to it.
-// One that takes a click also takes the keyboard focus, and Space or Enter clicks it; one that
-// keeps the focus (the reference sheet while shown) lets neither Tab nor the arrows move it away,
-// and Escape clicks it too.
+// The keys that click it are the window's keyboard policy.
 class PictureWidget : public QLabel {
  public:
-  PictureWidget(QWidget* parent, std::string_view picture, bool border);
+  PictureWidget(QWidget* parent, std::string_view picture, bool border, const FocusRing& ring);
   std::function<void()> onClick;
   QSize PictureSize() const;
-  void SetTakesFocus(bool takes);
-  void SetKeepsFocus(bool keeps) { keepsFocus_ = keeps; }
-  bool Clickable() const { return focusPolicy() != Qt::NoFocus; }
+  void SetClickable(bool clickable) { clickable_ = clickable; }
+  bool Clickable() const { return clickable_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  bool focusNextPrevChild(bool next) override;
 
  private:
   std::string picture_;
-  bool keepsFocus_ = false;
+  FocusRing ring_;
+  bool clickable_ = false;
 };
 
 // A command button that shows its picture instead of a caption, with the focus ring on it.
 class PictureButton : public QPushButton {
  public:
-  using QPushButton::QPushButton;
+  PictureButton(QWidget* parent, const FocusRing& ring) : QPushButton(parent), ring_(ring) {}
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+
+ private:
+  FocusRing ring_;
 };
 
 // An option button: the radio button of its group for the keyboard and for a screen reader (the
@@ -69,7 +68,8 @@ class OptionWidget : public QRadioButton {
 class LineWidget : public QWidget {
  public:
   LineWidget(QWidget* parent, QColor colour);
-  void SetEnds(QPoint a, QPoint b);
+  // The widget spans `box`, the pixels of both ends; the ends are given in its own pixels.
+  void SetEnds(const QRect& box, QPoint a, QPoint b);
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -84,26 +84,29 @@ class LineWidget : public QWidget {
 // that would load the image-format plugins at the window's first paint.
 class FrameWidget : public QGroupBox {
  public:
-  using QGroupBox::QGroupBox;
+  FrameWidget(QWidget* parent, const FrameCaption& caption)
+      : QGroupBox(parent), caption_(caption) {}
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
-  static constexpr int kCaptionIndent = 6;
-  static constexpr int kCaptionPadding = 2;
+  FrameCaption caption_;
 };
 
-// One page of the tab control: the area under the caption strip, framed, on the button face.
+// One page of the tab control: the area under the caption strip, framed, on the page colour.
 class TabPage : public QWidget {
  public:
-  TabPage(QWidget* parent, const QTabBar* bar) : QWidget(parent), bar_(bar) {}
+  TabPage(QWidget* parent, const QTabBar* bar, QColor back)
+      : QWidget(parent), bar_(bar), back_(back) {}
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
+  static constexpr int kPageFrame = 2;  // the style's frame lines: its outline and inner light
   const QTabBar* bar_;
+  QColor back_;
 };
 
 // The box of a label that is not sized to its caption. The window's Song face stands in for the
@@ -111,7 +114,7 @@ class TabPage : public QWidget {
 // the label grows just enough, about the edge its text is aligned to (a wrapping label: as wide
 // as its widest unbreakable piece, and as tall as its wrapped lines). A one-line label grows
 // down to the height of a line in a face that stands taller than the Song face.
-QRect Unclipped(const QLabel& label, QRect r, int alignment);
+QRect Unclipped(const QLabel& label, QRect r, Alignment alignment, LabelWrap wrap);
 // The same for an option button or a check box: wider to the right for a longer caption, taller
 // about its middle row for a taller face.
 QRect Unclipped(const QAbstractButton& button, QRect r);

@@ -1,5 +1,5 @@
 // The page's way into the form model: one driver session, spoken to in the driver's own request
-// lines, and the run-time properties of the controls each request wrote, for the page to show.
+// lines, and the presenter's views and change sets, for the page to show.
 // Plain C functions, so that the page calls them without a binding library; every text in and out
 // is UTF-8, and a returned text stays valid until the next call.
 #include <cstdint>
@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/presenter.h"
 #include "frame/properties.h"
-#include "frame/window_layout.h"
 #include "web/artwork_words.h"
 #include "zub-script/session.h"
 
@@ -23,13 +23,7 @@ using zub::script::Session;
 
 std::string output;  // the lines of the last call, each ended by '\n'
 std::optional<Session> session;
-
-// The spoken names of the text boxes, and for each control whose caption is part of one, the
-// boxes it names: a caption a handler changes is spoken as it stands.
-std::map<const Control*, zub::FieldName> fieldNames;
-std::multimap<const Control*, const Control*> namedBy;
-// Where each Tab stop lay when the order was last worked out.
-std::map<const Control*, zub::Box> stopBoxes;
+std::optional<zub::Presenter> presenter;
 
 void Collect(std::string_view line) {
   output.append(line);
@@ -63,31 +57,72 @@ nlohmann::json State(const Control& c) {
 
 // The Tab order of the whole window: the stops of each page in turn, by name.
 nlohmann::json TabOrder() {
-  const zub::FormModel& form = session->Form();
   nlohmann::json pages = nlohmann::json::array();
-  stopBoxes.clear();
   for (int page = 0; page < zub::kPageCount; ++page) {
     nlohmann::json stops = nlohmann::json::array();
-    for (const Control* stop : zub::TabStops(form, page)) {
-      stops.push_back(stop->name);
-      stopBoxes[stop] = zub::BoxOf(*stop);
-    }
+    for (const Control* stop : presenter->TabStopsOf(page)) stops.push_back(stop->name);
     pages.push_back(std::move(stops));
   }
   return pages;
 }
 
-// Works out the names and the Tab stops once, when they are first needed.
-void FindLayout() {
-  if (!stopBoxes.empty()) return;
-  TabOrder();
-  for (int page = 0; page < zub::kPageCount; ++page) {
-    for (zub::FieldName& name :
-         zub::FindFieldNames(session->Form(), page, zub::web::ArtworkWords)) {
-      for (const Control* part : name.parts) namedBy.emplace(part, name.field);
-      fieldNames[name.field] = std::move(name);
-    }
+nlohmann::json CssOrNull(std::int32_t rgb) {
+  return rgb >= 0 ? nlohmann::json(CssColour(rgb)) : nlohmann::json(nullptr);
+}
+
+std::string_view AlignmentName(zub::Alignment a) {
+  switch (a) {
+    case zub::Alignment::Right:
+      return "right";
+    case zub::Alignment::Centre:
+      return "center";
+    case zub::Alignment::Left:
+      break;
   }
+  return "left";
+}
+
+std::string_view WrapName(zub::LabelWrap wrap) {
+  switch (wrap) {
+    case zub::LabelWrap::AutoSize:
+      return "autosize";
+    case zub::LabelWrap::Wraps:
+      return "wraps";
+    case zub::LabelWrap::OneLine:
+      break;
+  }
+  return "oneline";
+}
+
+// The presenter's view of a control, as the page draws it: its rectangle (and a line's ends) in
+// CSS pixels, its font as a CSS family list, colours, alignment, border, label wrap, frame edge,
+// layer, Tab stop, whether it takes clicks and its spoken name.
+nlohmann::json ViewJson(const Control& c) {
+  const zub::ControlView v = presenter->View(c);
+  nlohmann::json families = nlohmann::json::array();
+  for (std::string_view f : v.font.families) families.push_back(f);
+  families.push_back(v.font.generic);
+  return {{"rect", {v.rect.left, v.rect.top, v.rect.width, v.rect.height}},
+          {"line", {v.line.x1, v.line.y1, v.line.x2, v.line.y2}},
+          {"font",
+           {{"families", std::move(families)},
+            {"px", v.font.pixels},
+            {"weight", v.font.weight},
+            {"italic", v.font.italic}}},
+          {"fore", CssOrNull(v.fore)},
+          {"back", CssOrNull(v.back)},
+          {"align", AlignmentName(v.alignment)},
+          {"border", v.border == zub::Border::Sunken},
+          {"wrap", WrapName(v.wrap)},
+          {"edge", v.frameCaption.edge},
+          {"layer", v.layer},
+          {"tabStop", v.tabStop},
+          {"clicks", v.takesClicks},
+          {"name", v.spokenName}};
+}
+
+std::string Reply(const nlohmann::json& reply) {
+  return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -112,19 +147,17 @@ const char* zub_look() {
   nlohmann::json clickable = nlohmann::json::array();
   nlohmann::json overlay = nlohmann::json::array();
   for (const Control& c : session->Form().Controls()) {
-    if (std::string name = zub::PictureName(c); !name.empty()) pictures[c.name] = name;
-    const bool overlaid = zub::RoleOf(c) == zub::Role::Overlay;
-    if (overlaid) overlay.push_back(c.name);
-    // A picture a click does something on: a Tab stop, or the overlay (a click hides it).
-    if (c.kind == zub::Kind::PictureBox && (zub::TakesFocus(c) || overlaid)) {
-      clickable.push_back(c.name);
-    }
+    if (c.kind == zub::Kind::TextBox) continue;  // named with the layout
+    const zub::ControlView v = presenter->View(c);
+    if (!v.spokenName.empty()) pictures[c.name] = v.spokenName;
+    if (v.keepsKeyboard) overlay.push_back(c.name);
+    if (c.kind == zub::Kind::PictureBox && v.takesClicks) clickable.push_back(c.name);
   }
   nlohmann::json reply{{"palette", std::move(palette)},
                        {"pictures", std::move(pictures)},
                        {"clickable", std::move(clickable)},
                        {"overlay", std::move(overlay)}};
-  output = reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  output = Reply(reply);
   return output.c_str();
 }
 
@@ -133,6 +166,7 @@ const char* zub_look() {
 const char* zub_start(int anotherInstance) {
   output.clear();
   session.emplace(Collect, anotherInstance != 0);
+  presenter.emplace(session->Form(), zub::web::ArtworkWords);
   return output.c_str();
 }
 
@@ -151,44 +185,62 @@ int zub_ended() { return session->Ended() ? 1 : 0; }
 
 // What the page needs beyond each control's own properties: {"layers": {control: where it
 // lies among the others of its container, 0 lowest}, "tabOrder": [[the Tab stops of each page,
-// by name]], "names": {text box: its spoken name}}.
+// by name]], "names": {text box: its spoken name}, "views": {control: the presenter's view}}.
 const char* zub_layout() {
-  FindLayout();
   nlohmann::json layers = nlohmann::json::object();
-  for (const Control& c : session->Form().Controls()) layers[c.name] = zub::StackLayer(c);
   nlohmann::json names = nlohmann::json::object();
-  for (const auto& [field, name] : fieldNames) names[field->name] = zub::SpokenName(name);
-  nlohmann::json reply{
-      {"layers", std::move(layers)}, {"tabOrder", TabOrder()}, {"names", std::move(names)}};
-  output = reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  nlohmann::json views = nlohmann::json::object();
+  for (const Control& c : session->Form().Controls()) {
+    nlohmann::json view = ViewJson(c);
+    layers[c.name] = view["layer"];
+    if (c.kind == zub::Kind::TextBox) names[c.name] = view["name"];
+    views[c.name] = std::move(view);
+  }
+  output = Reply({{"layers", std::move(layers)},
+                  {"tabOrder", TabOrder()},
+                  {"names", std::move(names)},
+                  {"views", std::move(views)}});
   return output.c_str();
 }
 
-// What the page shows anew: {"controls": [the state of each control written since the last
-// call], "focus": the control a handler moved the focus to, or "", and where they changed,
-// "names": {text box: its spoken name}, "pictures" (as zub_look gives them) and "tabOrder" (as
-// zub_layout gives them)}.
+// What the page shows anew, the presenter's change set: {"controls": [the state of each control
+// written since the last call], "views": {each of them: its view}, "focus": the control the focus
+// moves to, or "", and where they changed, "names": {text box: its spoken name}, "pictures" (as
+// zub_look gives them) and "tabOrder" (as zub_layout gives them)}.
 const char* zub_sync() {
-  FindLayout();
+  const zub::ChangeSet changes =
+      presenter->Present(session->TakeWritten(), session->TakeFocusRequest());
   nlohmann::json changed = nlohmann::json::array();
+  nlohmann::json views = nlohmann::json::object();
+  for (const Control* c : changes.written) {
+    changed.push_back(State(*c));
+    views[c->name] = ViewJson(*c);
+  }
   nlohmann::json names = nlohmann::json::object();
   nlohmann::json pictures = nlohmann::json::object();
-  bool moved = false;
-  for (const Control* c : session->TakeWritten()) {
-    changed.push_back(State(*c));
-    if (std::string name = zub::PictureName(*c); !name.empty()) pictures[c->name] = name;
-    for (auto [it, end] = namedBy.equal_range(c); it != end; ++it) {
-      names[it->second->name] = zub::SpokenName(fieldNames.at(it->second));
-    }
-    if (auto stop = stopBoxes.find(c); stop != stopBoxes.end() && stop->second != zub::BoxOf(*c)) {
-      moved = true;
-    }
+  for (const Control* c : changes.renamed) {
+    (c->kind == zub::Kind::TextBox ? names : pictures)[c->name] = presenter->SpokenNameOf(*c);
   }
-  nlohmann::json reply{{"controls", std::move(changed)}, {"focus", session->TakeFocusRequest()}};
+  nlohmann::json reply{
+      {"controls", std::move(changed)}, {"views", std::move(views)}, {"focus", changes.focus}};
   if (!names.empty()) reply["names"] = std::move(names);
   if (!pictures.empty()) reply["pictures"] = std::move(pictures);
-  if (moved) reply["tabOrder"] = TabOrder();
-  output = reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (changes.tabOrderChanged) reply["tabOrder"] = TabOrder();
+  output = Reply(reply);
+  return output.c_str();
+}
+
+// What the window's keyboard policy does with a key (the model's key code and Shift, Ctrl and
+// Alt bits) pressed while `focused` (a control's name, or "") has the keyboard: {"act": "pass"
+// (the browser's own handling), "step" (show the page "step" away), "click" (click "target") or
+// "hold" (nothing sees the key)}.
+const char* zub_key(const char* focused, int key, int shift, int repeat) {
+  const Control* control = session->Form().Find(focused);
+  const zub::KeyAnswer answer = presenter->OnKey(control, {key, shift, repeat != 0});
+  static constexpr const char* kActs[] = {"pass", "step", "click", "hold"};
+  output = Reply({{"act", kActs[static_cast<int>(answer.act)]},
+                  {"step", answer.step},
+                  {"target", answer.target}});
   return output.c_str();
 }
 

@@ -101,6 +101,11 @@
       if (!model) throw new Error('ZUB is not running');
       return model.look();
     },
+    // The presenter's view of every control, by name, as the page draws it.
+    views() {
+      if (!model) throw new Error('ZUB is not running');
+      return model.layout().views;
+    },
   };
   window.zub = zub;
 
@@ -131,6 +136,16 @@
       sync: () => JSON.parse(text(M._zub_sync())),
       layout: () => JSON.parse(text(M._zub_layout())),
       look: () => JSON.parse(text(M._zub_look())),
+      key(focused, code, shift, repeat) {
+        const size = M.lengthBytesUTF8(focused) + 1;
+        const ptr = M._malloc(size);
+        M.stringToUTF8(focused, ptr, size);
+        try {
+          return JSON.parse(text(M._zub_key(ptr, code, shift, repeat ? 1 : 0)));
+        } finally {
+          M._free(ptr);
+        }
+      },
       noteFocus(name) {
         const size = M.lengthBytesUTF8(name) + 1;
         const ptr = M._malloc(size);
@@ -260,8 +275,9 @@
       this.wire();
     }
 
-    // Shows a control's run-time properties.
-    apply(entry, s) {
+    // Shows a control's run-time properties, in the presenter's view of it.
+    apply(entry, s, view) {
+      if (view) entry.view = view;
       const { el, look } = entry;
       const wasShown = !el.hidden;
       const hadFocus = el.contains(document.activeElement);
@@ -307,11 +323,11 @@
         default:
           break;
       }
-      for (const [property, value] of Object.entries(box(d, look))) {
+      for (const [property, value] of Object.entries(box(d, look, entry.view))) {
         el.style.setProperty(property, value);
       }
       if (d.Kind === 'Line') {
-        const b = lineBox(d);
+        const b = lineBox(entry.view);
         el.setAttribute('viewBox', `0 0 ${b.width} ${b.height}`);
         for (const end of ['x1', 'y1', 'x2', 'y2']) entry.line.setAttribute(end, b[end]);
       }
@@ -444,7 +460,7 @@
       const s = model.sync();
       for (const state of s.controls) {
         const entry = this.controls.get(state.Name);
-        if (entry) this.apply(entry, state);
+        if (entry) this.apply(entry, state, s.views && s.views[state.Name]);
       }
       if (s.names || s.tabOrder || s.pictures) this.applyLayout(s);
       if (s.focus) {
@@ -533,44 +549,20 @@
         this.selectPage(to);
         this.tabs[to].focus();
       });
-      // The keys of the window as a whole: while the overlay is shown it has them all (Space,
-      // Enter and Escape click it, nothing underneath moves); else Ctrl+PageDown and Ctrl+PageUp
-      // (and Ctrl+Tab, Ctrl+Shift+Tab, where the browser leaves them to the page) change pages
-      // from anywhere, and Space or Enter on a picture that takes a click clicks it.
+      // Every key pressed in the window goes to the core's keyboard policy first: it steps the
+      // pages, clicks a picture or the overlay, or holds the key while the overlay is shown.
       document.addEventListener('keydown', (e) => {
         if (boxes.open || e.isComposing || root.dataset.zub !== 'ready') return;
-        const plain = !e.ctrlKey && !e.altKey && !e.metaKey && !e.shiftKey;
-        const clickKey = e.key === ' ' || e.key === 'Enter';
-        const overlay = this.shownOverlay();
-        if (overlay) {
-          if (!form.contains(e.target) && e.target !== document.body) return;
-          if (e.key === 'Tab' || e.key.startsWith('Arrow') || e.key.startsWith('Page') ||
-              e.key === 'Home' || e.key === 'End' || clickKey || e.key === 'Escape') {
-            e.preventDefault();
-            e.stopPropagation();
-          }
-          if (document.activeElement !== overlay.el) overlay.el.focus();
-          if (plain && !e.repeat && (clickKey || e.key === 'Escape')) {
-            this.dispatch({ op: 'click', name: overlay.d.Name });
-          }
-          return;
-        }
-        const step = { PageDown: 1, PageUp: -1 }[e.key] ||
-          (e.key === 'Tab' ? (e.shiftKey ? -1 : 1) : 0);
-        if (e.ctrlKey && !e.altKey && !e.metaKey && step &&
-            (e.key === 'Tab' || !e.shiftKey)) {
-          e.preventDefault();
-          e.stopPropagation();
-          this.stepPage(step);
-          return;
-        }
+        if (!form.contains(e.target) && e.target !== document.body) return;
         const entry = form.contains(e.target) ? this.controlOf(e.target) : null;
-        if (entry && entry.d.Kind === 'PictureBox' && e.target === entry.el && plain && clickKey &&
-            entry.el.getAttribute('role') === 'button') {
-          e.preventDefault();
-          e.stopPropagation();
-          if (!e.repeat) this.dispatch({ op: 'click', name: entry.d.Name });
-        }
+        const answer = model.key(entry ? entry.d.Name : '', keyCode(e), shiftState(e), e.repeat);
+        if (answer.act === 'pass') return;
+        e.preventDefault();
+        e.stopPropagation();
+        const overlay = this.shownOverlay();
+        if (overlay && document.activeElement !== overlay.el) overlay.el.focus();
+        if (answer.act === 'step') this.stepPage(answer.step);
+        else if (answer.act === 'click') this.dispatch({ op: 'click', name: answer.target });
       }, true);
       form.addEventListener('focusin', (e) => {
         const entry = this.controlOf(e.target);

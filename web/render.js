@@ -1,23 +1,15 @@
-// The window's markup, from the model's description of its controls (the driver's dump): every
-// control an absolutely placed element at its design position (15 twips to a CSS pixel), with its
-// look and its state. Pure: the build runs it under Node to put the window into index.html, and
+// The window's markup, from the model's description of its controls (the driver's dump) and the
+// presenter's view of each: every control an absolutely placed element in the view's rectangle,
+// with its look and its state. Pure: the build runs it under Node to put the window into index.html, and
 // the page runs it when it finds no window there. page.js then takes the elements up and keeps
 // them showing the model.
 'use strict';
 
 ((exports) => {
-  const TWIPS_PER_PIXEL = 15;
-
-  // Twips to CSS pixels, rounded as the desktop window rounds them.
-  const px = (twips) => Math.trunc((twips + (twips < 0 ? -7 : 7)) / TWIPS_PER_PIXEL);
-  const ptToPx = (points) => (points * 96) / 72;
-
-  const FONT_STACKS = {
-    '宋体': 'var(--song)',
-    'Arial': 'var(--arial)',
-    'Arial Black': 'var(--arial-black)',
-  };
-  const fontFamily = (face) => FONT_STACKS[face] || `"${face}", var(--song)`;
+  // A font's families as CSS names them: the face, its stand-ins, then the generic family.
+  const GENERIC = new Set(['serif', 'sans-serif', 'monospace']);
+  const fontFamily = (families) =>
+    families.map((f) => (GENERIC.has(f) ? f : `"${f}"`)).join(', ');
 
   // The system colours the design names by role, and the greyed text of disabled controls, are
   // the core's own palette: the page sets these properties from it (palette) before it shows
@@ -46,33 +38,26 @@
     String(s).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
   // A label whose box is two lines high or more wraps its caption; a lower one keeps it on one
-  // line. Neither ever clips it: it grows as the desktop's labels grow.
-  const labelWraps = (d, look) => px(d.Height) >= 2 * Math.ceil(ptToPx(look.FontSize) * 1.2);
+  // line (the presenter says which). Neither ever clips it: it grows as the desktop's labels grow.
+  const labelWraps = (view) => view.wrap === 'wraps';
 
   // A line's element spans the pixels of its two ends; the line runs through their middles.
-  function lineBox(d) {
-    const x = Math.min(px(d.X1), px(d.X2));
-    const y = Math.min(px(d.Y1), px(d.Y2));
-    return {
-      left: x, top: y,
-      width: Math.abs(px(d.X2) - px(d.X1)) + 1, height: Math.abs(px(d.Y2) - px(d.Y1)) + 1,
-      x1: px(d.X1) - x + 0.5, y1: px(d.Y1) - y + 0.5, x2: px(d.X2) - x + 0.5, y2: px(d.Y2) - y + 0.5,
-    };
+  function lineBox(view) {
+    const [left, top, width, height] = view.rect;
+    const [x1, y1, x2, y2] = view.line;
+    return { left, top, width, height, x1: x1 + 0.5, y1: y1 + 0.5, x2: x2 + 0.5, y2: y2 + 0.5 };
   }
 
   // The box of a control's element as CSS properties (a value '' unsets one): its place, and its
   // size unless it takes the size of its picture or caption.
-  function box(d, look) {
-    if (d.Kind === 'Line') {
-      const b = lineBox(d);
-      return { left: `${b.left}px`, top: `${b.top}px`, width: `${b.width}px`, height: `${b.height}px` };
-    }
-    const b = { left: `${px(d.Left)}px`, top: `${px(d.Top)}px` };
-    if (look.AutoSize) return b;
-    b.width = `${px(d.Width)}px`;
-    b.height = `${px(d.Height)}px`;
+  function box(d, look, view) {
+    const [left, top, width, height] = view.rect;
+    const b = { left: `${left}px`, top: `${top}px` };
+    if (d.Kind !== 'Line' && look.AutoSize) return b;
+    b.width = `${width}px`;
+    b.height = `${height}px`;
     if (d.Kind === 'Label') {
-      const wraps = labelWraps(d, look);
+      const wraps = labelWraps(view);
       b['min-width'] = wraps ? '' : b.width;
       b['min-height'] = wraps ? b.height : '';
     }
@@ -80,16 +65,18 @@
   }
 
   // The inline style of a control's element: its layer, font, colours and box.
-  function styleOf(d, look, layer) {
-    const s = layer === undefined ? [] : [`z-index:${layer}`];
+  function styleOf(d, look, view) {
+    const s = [`z-index:${view.layer}`];
     if (d.Kind === 'Line') {
-      for (const [property, value] of Object.entries(box(d, look))) s.push(`${property}:${value}`);
+      for (const [property, value] of Object.entries(box(d, look, view))) {
+        s.push(`${property}:${value}`);
+      }
       return s.join(';');
     }
     if (look.FontName) {
-      s.push(`font-family:${fontFamily(look.FontName)}`, `font-size:${ptToPx(look.FontSize)}px`);
-      if (look.FontBold) s.push(`font-weight:${look.FontName === 'Arial Black' ? 900 : 700}`);
-      if (look.FontItalic) s.push('font-style:italic');
+      s.push(`font-family:${fontFamily(view.font.families)}`, `font-size:${view.font.px}px`);
+      if (view.font.weight !== 400) s.push(`font-weight:${view.font.weight}`);
+      if (view.font.italic) s.push('font-style:italic');
     }
     if (d.Kind === 'Label' && !d.Enabled) s.push(`color:${DISABLED_TEXT} !important`);
     else if (look.ForeColor) s.push(`color:${colour(look.ForeColor)}`);
@@ -101,16 +88,16 @@
     if (d.Kind === 'TextBox' && look.MultiLine) {
       s.push(`overflow-y:${look.ScrollBars & 2 ? 'scroll' : 'hidden'}`);
     }
-    if (look.Alignment) s.push(`text-align:${look.Alignment === 2 ? 'center' : 'right'}`);
-    if (d.Kind === 'Frame') s.push(`--edge:${Math.round(ptToPx(look.FontSize) * 0.6)}px`);
-    for (const [property, value] of Object.entries(box(d, look))) {
+    if (view.align !== 'left') s.push(`text-align:${view.align}`);
+    if (d.Kind === 'Frame') s.push(`--edge:${view.edge}px`);
+    for (const [property, value] of Object.entries(box(d, look, view))) {
       if (value !== '') s.push(`${property}:${value}`);
     }
     return s.join(';');
   }
 
   // The classes of a control's element.
-  function classesOf(d, look) {
+  function classesOf(d, look, view) {
     const c = ['zub'];
     switch (d.Kind) {
       case 'TextBox':
@@ -119,7 +106,7 @@
         break;
       case 'Label':
         c.push('zub-label',
-          look.AutoSize ? 'zub-autosize' : labelWraps(d, look) ? 'zub-wraps' : 'zub-fit');
+          look.AutoSize ? 'zub-autosize' : labelWraps(view) ? 'zub-wraps' : 'zub-fit');
         break;
       case 'CommandButton':
         c.push('zub-button');
@@ -153,9 +140,9 @@
   }
 
   // The attributes every control's element carries.
-  function commonAttributes(d, look, layout) {
-    let a = ` class="${classesOf(d, look)}" data-control="${escapeHtml(d.Name)}"`;
-    a += ` style="${escapeHtml(styleOf(d, look, layout.layers[d.Name]))}"`;
+  function commonAttributes(d, look, view) {
+    let a = ` class="${classesOf(d, look, view)}" data-control="${escapeHtml(d.Name)}"`;
+    a += ` style="${escapeHtml(styleOf(d, look, view))}"`;
     if (d.Kind !== 'Line' && d.ToolTipText) a += ` title="${escapeHtml(d.ToolTipText)}"`;
     if (!d.Visible) a += ' hidden';
     return a;
@@ -173,7 +160,8 @@
   // One control's element, its children inside it.
   function control(d, children, layout) {
     const look = d.Look || {};
-    const common = commonAttributes(d, look, layout);
+    const view = layout.views[d.Name];
+    const common = commonAttributes(d, look, view);
     // The element that takes the focus: its place in the Tab order, and a text box's name.
     const stop = layout.tabIndex.has(d.Name) ? ` tabindex="${layout.tabIndex.get(d.Name)}"` : '';
     const named = layout.names[d.Name] ? ` aria-label="${escapeHtml(layout.names[d.Name])}"` : '';
@@ -218,11 +206,11 @@
         let a = ` role="${clicks ? 'button' : 'img'}"`;
         if (layout.pictures[d.Name]) a += ` aria-label="${escapeHtml(layout.pictures[d.Name])}"`;
         if (clicks) a += stop || ' tabindex="-1"';
-        const size = look.AutoSize ? [px(d.Width), px(d.Height)] : null;
+        const size = look.AutoSize ? view.rect.slice(2) : null;
         return `<div${common}${a}>${look.Picture ? picture(look.Picture, size) : ''}${children}</div>`;
       }
       case 'Line': {
-        const b = lineBox(d);
+        const b = lineBox(view);
         const stroke = look.BorderColor ? colour(look.BorderColor) : 'currentColor';
         return `<svg${common} viewBox="0 0 ${b.width} ${b.height}"><line stroke="${stroke}"` +
           ` stroke-width="1" x1="${b.x1}" y1="${b.y1}" x2="${b.x2}" y2="${b.y2}"/></svg>`;
@@ -260,7 +248,7 @@
   // known.
   function windowMarkup(descriptions, coreLayout) {
     const layout = {
-      layers: (coreLayout && coreLayout.layers) || {},
+      views: coreLayout.views,
       names: (coreLayout && coreLayout.names) || {},
       pictures: (coreLayout && coreLayout.pictures) || {},
       clickable: new Set((coreLayout && coreLayout.clickable) || []),

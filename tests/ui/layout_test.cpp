@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QtMath>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -180,7 +181,9 @@ TEST_F(LayoutTest, EveryWidgetSitsWhereTheModelPutsIt) {
     }
     switch (c.kind) {
       case Kind::Line: {
-        QRect ends = QRect(QPoint(Px(c.x1), Px(c.y1)), QPoint(Px(c.x2), Px(c.y2))).normalized();
+        // (QRect::normalized() would move a reversed corner by a pixel.)
+        QRect ends(QPoint(std::min(Px(c.x1), Px(c.x2)), std::min(Px(c.y1), Px(c.y2))),
+                   QPoint(std::max(Px(c.x1), Px(c.x2)), std::max(Px(c.y1), Px(c.y2))));
         EXPECT_EQ(w->geometry(), ends) << c.name;  // both end points inside, nothing more
         break;
       }
