@@ -172,13 +172,9 @@ TEST(SingleInstance, TheLockFileIsNeverFollowedThroughALink) {
 }
 
 TEST(Lifecycle, ClosingTheWindowWhileABoxIsOpenEndsCleanly) {
-  QtHost host(nullptr);
-  FormModel form(host);
-  BuildForm1(form);
-  form.RaiseLoad();
-  FormWindow window(form);
-  host.SetWindow(&window);
-  window.show();
+  testing::OpenedWindow opened;
+  FormModel& form = opened.form;
+  FormWindow& window = *opened.window;
   bool boxSeen = false;
   QTimer::singleShot(50, [&] {
     boxSeen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
@@ -197,7 +193,6 @@ TEST(Lifecycle, ClosingTheWindowWhileABoxIsOpenEndsCleanly) {
   EXPECT_TRUE(boxSeen);
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  host.SetWindow(nullptr);
 }
 
 // The window is Chinese, and so are the standard buttons of its boxes: Qt's own translation

@@ -30,14 +30,15 @@ class OffscreenSession {
   QTemporaryDir runtime_;
 };
 
-// The window after Load, shown, with only its current page built.
+// The window after Load, with only its current page built; shown at once unless asked not to.
 struct OpenedWindow {
-  OpenedWindow() : host(nullptr), form(host) {
+  enum class Show { Now, Later };
+  explicit OpenedWindow(Show show = Show::Now) : host(nullptr), form(host) {
     BuildForm1(form);
     form.RaiseLoad();
     window = std::make_unique<FormWindow>(form);
     host.SetWindow(window.get());
-    window->show();
+    if (show == Show::Now) window->show();
   }
   ~OpenedWindow() { host.SetWindow(nullptr); }
   OpenedWindow(const OpenedWindow&) = delete;

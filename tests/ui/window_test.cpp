@@ -64,12 +64,9 @@ class WindowTest : public testing::ShownWindow {
 // the first paint. Another page is built when it is first shown, with what the model wrote to it
 // meanwhile, and named at once.
 TEST(LazyPages, EachPageIsBuiltWhenItIsFirstShown) {
-  QtHost host(nullptr);
-  FormModel form(host);
-  BuildForm1(form);
-  form.RaiseLoad();
-  FormWindow window(form);
-  host.SetWindow(&window);
+  testing::OpenedWindow opened(testing::OpenedWindow::Show::Later);
+  FormModel& form = opened.form;
+  FormWindow& window = *opened.window;
   EXPECT_NE(window.findChild<QWidget*>("Text1"), nullptr);
   EXPECT_EQ(window.findChild<QWidget*>("Text8"), nullptr);
   form.UserClick("Option7");  // a write to a page not built yet
@@ -90,7 +87,6 @@ TEST(LazyPages, EachPageIsBuiltWhenItIsFirstShown) {
   EXPECT_TRUE(window.findChild<QWidget*>("Label28")->isVisible());
   EXPECT_FALSE(text8->accessibleName().isEmpty());
   EXPECT_EQ(window.findChild<QWidget*>("Text48"), nullptr);  // page 2 still unbuilt
-  host.SetWindow(nullptr);
 }
 
 TEST_F(WindowTest, ClickingTheButtonShowsTheInductanceInTheWidget) {
