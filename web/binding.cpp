@@ -209,7 +209,7 @@ const char* zub_layout() {
 // zub_look gives them) and "tabOrder" (as zub_layout gives them)}.
 const char* zub_sync() {
   const zub::ChangeSet changes =
-      presenter->Present(session->TakeWritten(), session->TakeFocusRequest());
+      presenter->Present(session->TakeChanges(), session->TakeFocusRequest());
   nlohmann::json changed = nlohmann::json::array();
   nlohmann::json views = nlohmann::json::object();
   for (const Control* c : changes.written) {

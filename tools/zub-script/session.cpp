@@ -352,7 +352,7 @@ void Session::WriteMessages() {
   window_.host.messages.clear();
 }
 
-std::vector<const Control*> Session::TakeWritten() {
+std::vector<const Control*> Session::TakeChanges() {
   std::vector<const Control*> out;
   out.swap(written_);
   return out;

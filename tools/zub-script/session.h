@@ -25,7 +25,7 @@ class Session {
   // controls written since the last call in the order of their first write, and the control a
   // handler moved the focus to since the last call ("" for none).
   FormModel& Form() { return window_.form; }
-  std::vector<const Control*> TakeWritten();
+  std::vector<const Control*> TakeChanges();
   std::string TakeFocusRequest();
 
  private:
