@@ -133,6 +133,7 @@
         }
       },
       ended: () => M._zub_ended() !== 0,
+      step: (step, from) => JSON.parse(text(M._zub_step(step, ['page', 'strip', 'elsewhere'].indexOf(from)))),
       sync: () => JSON.parse(text(M._zub_sync())),
       layout: () => JSON.parse(text(M._zub_layout())),
       look: () => JSON.parse(text(M._zub_look())),
@@ -179,6 +180,7 @@
 
   // Shows boxes one after another, each modal: nothing else on the page reacts while one is open.
   const boxes = {
+    button: '',  // the text of the one button, as the core gives it
     queue: [],
     dialog: null,
     after: null,
@@ -193,11 +195,12 @@
       d.innerHTML =
         '<h1 class="zub-box-title"></h1><div class="zub-box-body"><span class="zub-box-icon">' +
         '</span><p class="zub-box-text"></p></div><div class="zub-box-buttons">' +
-        '<button type="button" class="zub-box-ok">确定</button></div>';
+        '<button type="button" class="zub-box-ok"></button></div>';
       d.setAttribute('aria-labelledby', 'zub-box-title');
       d.querySelector('.zub-box-title').id = 'zub-box-title';
       d.querySelector('.zub-box-text').id = 'zub-box-text';
       d.setAttribute('aria-describedby', 'zub-box-text');
+      d.querySelector('.zub-box-ok').textContent = this.button;
       d.querySelector('.zub-box-ok').addEventListener('click', () => d.close());
       d.addEventListener('close', () => this.next());
       document.body.append(d);
@@ -268,7 +271,6 @@
         this.controls.set(d.Name, entry);
       }
       this.overlays = new Set();  // the controls that keep the keyboard while shown
-      this.focusBeforeOverlay = null;  // where the focus goes back when the overlay hides
       this.pictureNames = {};
       this.tabs = [...form.querySelectorAll('[role="tab"]')];
       this.pages = [...form.querySelectorAll('.zub-page')];
@@ -279,8 +281,6 @@
     apply(entry, s, view) {
       if (view) entry.view = view;
       const { el, look } = entry;
-      const wasShown = !el.hidden;
-      const hadFocus = el.contains(document.activeElement);
       entry.d = { ...entry.d, ...s };
       const d = entry.d;
       switch (d.Kind) {
@@ -339,28 +339,14 @@
         }
       }
       el.hidden = !d.Visible;
-      if (this.overlays.has(d.Name) && wasShown !== d.Visible) {
-        this.showOverlay(entry, d.Visible, hadFocus);
-      }
     }
 
     // What the core says of the window's look as a whole (zub_look): the names of the pictures,
-    // and the overlay, which takes the focus when it shows and keeps it while shown.
+    // and the overlay, which holds the keyboard while shown (the change sets move the focus to it
+    // and back).
     useLook({ pictures, overlay }) {
       Object.assign(this.pictureNames, pictures || {});
       for (const name of overlay || []) this.overlays.add(name);
-    }
-
-    // The overlay shown takes the focus; hidden, it gives the focus back to where it was.
-    showOverlay(entry, show, hadFocus) {
-      if (show) {
-        this.focusBeforeOverlay = document.activeElement;
-        entry.el.focus();
-        return;
-      }
-      const back = this.focusBeforeOverlay;
-      this.focusBeforeOverlay = null;
-      if (hadFocus && back && back.isConnected && back.checkVisibility()) back.focus();
     }
 
     // The overlay shown now, if one is.
@@ -382,27 +368,20 @@
       return Math.max(0, this.tabs.findIndex((t) => t.getAttribute('aria-selected') === 'true'));
     }
 
-    // The next page (step 1) or the previous one (-1), wrapping. The focus on the page that went
-    // goes to the first control of the new one that can take it, or to the tab strip; on the tab
-    // strip it stays there, on the new page's caption.
+    // The next page (step 1) or the previous one (-1), and the focus where the core says.
     stepPage(step) {
-      const count = this.tabs.length;
       const focus = document.activeElement;
-      const inPage = this.pages.some((p) => p.contains(focus));
-      const onStrip = this.tabs.includes(focus);
-      this.selectPage((this.currentPage() + step + count) % count);
-      const page = this.currentPage();
-      if (inPage) {
-        for (const name of this.tabOrder[page] || []) {
-          const entry = this.controls.get(name);
-          const target = entry && this.focusTarget(entry);
-          if (target && !target.disabled && target.checkVisibility()) {
-            target.focus();
-            return;
-          }
-        }
+      const from = this.pages.some((p) => p.contains(focus)) ? 'page' :
+        this.tabs.includes(focus) ? 'strip' : 'elsewhere';
+      const after = model.step(step, from);
+      this.selectPage(after.page);
+      if (after.to === 'control') {
+        const entry = this.controls.get(after.control);
+        const target = entry && this.focusTarget(entry);
+        if (target) target.focus();
+      } else if (after.to === 'strip') {
+        this.tabs[after.page].focus();
       }
-      if (inPage || onStrip) this.tabs[page].focus();
     }
 
     showPage(page) {
@@ -595,6 +574,7 @@
     const loadLines = model.start(!only);
     // The program's own palette, as the core gives it, for the window and its message boxes.
     const look = model.look();
+    boxes.button = look.messageButton;
     for (const [property, value] of palette(look.palette)) root.style.setProperty(property, value);
     if (model.ended()) {
       endAsSecondCopy(loadLines);
