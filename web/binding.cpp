@@ -95,8 +95,9 @@ std::string_view WrapName(zub::LabelWrap wrap) {
 }
 
 // The presenter's view of a control, as the page draws it: its rectangle (and a line's ends) in
-// CSS pixels, its font as a CSS family list, colours, alignment, border, label wrap, frame edge,
-// layer, Tab stop, whether it takes clicks and its spoken name.
+// CSS pixels, its font as a CSS family list, colours, alignment, border, back style, scroll bar,
+// whether it shows its picture, label wrap, frame edge, layer, Tab stop, whether it takes clicks
+// and its spoken name.
 nlohmann::json ViewJson(const Control& c) {
   const zub::ControlView v = presenter->View(c);
   nlohmann::json families = nlohmann::json::array();
@@ -113,6 +114,9 @@ nlohmann::json ViewJson(const Control& c) {
           {"back", CssOrNull(v.back)},
           {"align", AlignmentName(v.alignment)},
           {"border", v.border == zub::Border::Sunken},
+          {"transparent", v.backStyle == zub::BackStyle::Transparent},
+          {"verticalBar", zub::HasVerticalBar(v.scrollBars)},
+          {"pictured", v.showsPicture},
           {"wrap", WrapName(v.wrap)},
           {"edge", v.frameCaption.edge},
           {"layer", v.layer},

@@ -75,7 +75,7 @@
             break;
           case 'CommandButton':
             entry.input = el;
-            entry.picture = entry.look.Style === 1 && !!entry.look.Picture;
+            entry.picture = el.classList.contains('zub-pictured');
             break;
           case 'OptionButton':
           case 'CheckBox':
