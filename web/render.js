@@ -89,7 +89,10 @@
       s.push(`overflow-y:${view.verticalBar ? 'scroll' : 'hidden'}`);
     }
     if (view.align !== 'left') s.push(`text-align:${view.align}`);
-    if (d.Kind === 'Frame') s.push(`--edge:${view.edge}px`);
+    if (d.Kind === 'Frame') {
+      s.push(`--edge:${view.edge}px`, `--indent:${view.indent}px`, `--padding:${view.padding}px`);
+    }
+    if (view.ring) s.push(`--ring:${view.ring}px`);
     for (const [property, value] of Object.entries(box(d, look, view))) {
       if (value !== '') s.push(`${property}:${value}`);
     }
