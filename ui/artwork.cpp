@@ -5,13 +5,12 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
-#include <QXmlStreamReader>
 #include <map>
 #include <string>
 
+#include "frame/artwork_words.h"
 #include "ui/qt_convert.h"
 
 namespace zub::ui {
@@ -106,37 +105,10 @@ std::vector<DrawnWord> ArtworkWords(std::string_view name) {
   auto it = cache.find(name);
   if (it != cache.end()) return it->second;
   std::vector<DrawnWord>& words = cache[std::string(name)];
-  QSvgRenderer* renderer = Artwork(name);
   QFile file(ArtworkPath(name));
-  if (renderer == nullptr || !file.open(QIODevice::ReadOnly)) return words;
-  QRectF view = renderer->viewBoxF();
-  QSizeF size = renderer->defaultSize();
-  qreal sx = view.width() > 0 ? size.width() / view.width() : 1;
-  qreal sy = view.height() > 0 ? size.height() / view.height() : 1;
-  auto number = [](const QXmlStreamAttributes& a, const char* attribute) {
-    QString value = a.value(QLatin1String(attribute)).toString().trimmed();
-    static const QRegularExpression separators("[\\s,]+");
-    return value.section(separators, 0, 0).toDouble();
-  };
-  // Words inside a transformed group are left out: where they land is not worth working out.
-  std::vector<bool> transformed{false};
-  QXmlStreamReader xml(&file);
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (xml.isStartElement()) {
-      bool moved = transformed.back() || xml.attributes().hasAttribute("transform");
-      if (xml.name() == QLatin1String("text")) {
-        double x = (number(xml.attributes(), "x") - view.x()) * sx;
-        double y = (number(xml.attributes(), "y") - view.y()) * sy;
-        QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
-        if (!moved && !text.isEmpty()) words.push_back({x, y, text.toStdString()});
-      } else {
-        transformed.push_back(moved);
-      }
-    } else if (xml.isEndElement() && transformed.size() > 1) {
-      transformed.pop_back();
-    }
-  }
+  if (!file.open(QIODevice::ReadOnly)) return words;
+  const QByteArray svg = file.readAll();
+  words = WordsOfSvg(std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())));
   return words;
 }
 

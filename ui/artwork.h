@@ -28,7 +28,7 @@ QIcon ArtworkIcon(std::string_view name);
 QImage RenderArtwork(std::string_view name, qreal ratio);
 
 // The words drawn in a picture, each with the start of its baseline, in pixels of the picture.
-// Words inside a transformed group are left out.
+// Read by the core (frame/artwork_words.h).
 std::vector<DrawnWord> ArtworkWords(std::string_view name);
 
 }  // namespace zub::ui

@@ -1,4 +1,5 @@
-// The words drawn in each picture of the artwork, compiled in (artwork-words.js writes them).
+// The words drawn in each picture of the artwork, read by the core from the SVG texts compiled in
+// (artwork-words.js writes them).
 #pragma once
 
 #include <string_view>

@@ -95,8 +95,9 @@ std::string_view WrapName(zub::LabelWrap wrap) {
 }
 
 // The presenter's view of a control, as the page draws it: its rectangle (and a line's ends) in
-// CSS pixels, its font as a CSS family list, colours, alignment, border, label wrap, frame edge,
-// layer, Tab stop, whether it takes clicks and its spoken name.
+// CSS pixels, its font as a CSS family list, colours, alignment, border, back style, scroll bar,
+// whether it shows its picture, label wrap, frame edge, layer, Tab stop, whether it takes clicks
+// and its spoken name.
 nlohmann::json ViewJson(const Control& c) {
   const zub::ControlView v = presenter->View(c);
   nlohmann::json families = nlohmann::json::array();
@@ -113,8 +114,14 @@ nlohmann::json ViewJson(const Control& c) {
           {"back", CssOrNull(v.back)},
           {"align", AlignmentName(v.alignment)},
           {"border", v.border == zub::Border::Sunken},
+          {"transparent", v.backStyle == zub::BackStyle::Transparent},
+          {"verticalBar", zub::HasVerticalBar(v.scrollBars)},
+          {"pictured", v.showsPicture},
           {"wrap", WrapName(v.wrap)},
           {"edge", v.frameCaption.edge},
+          {"indent", v.frameCaption.indent},
+          {"padding", v.frameCaption.padding},
+          {"ring", v.focusRing.drawn ? v.focusRing.width : 0},
           {"layer", v.layer},
           {"tabStop", v.tabStop},
           {"clicks", v.takesClicks},
@@ -130,7 +137,8 @@ std::string Reply(const nlohmann::json& reply) {
 extern "C" {
 
 // How the window looks beyond each control's own properties, known without working out the Tab
-// order or the names: {"palette": {system colour role, or "GreyedText" (the text of a disabled
+// order or the names: {"messageButton": the text of a message box's one button, "palette":
+// {system colour role, or "GreyedText" (the text of a disabled
 // control): its CSS colour in the program's own palette}, "pictures": {control that shows a
 // picture: what a screen reader calls it}, "clickable": [picture boxes a click does something
 // on: buttons to a screen reader],
@@ -153,7 +161,8 @@ const char* zub_look() {
     if (v.keepsKeyboard) overlay.push_back(c.name);
     if (c.kind == zub::Kind::PictureBox && v.takesClicks) clickable.push_back(c.name);
   }
-  nlohmann::json reply{{"palette", std::move(palette)},
+  nlohmann::json reply{{"messageButton", zub::kMessageBoxButton},
+                       {"palette", std::move(palette)},
                        {"pictures", std::move(pictures)},
                        {"clickable", std::move(clickable)},
                        {"overlay", std::move(overlay)}};
@@ -241,6 +250,21 @@ const char* zub_key(const char* focused, int key, int shift, int repeat) {
   output = Reply({{"act", kActs[static_cast<int>(answer.act)]},
                   {"step", answer.step},
                   {"target", answer.target}});
+  return output.c_str();
+}
+
+// A page step from the current page (step 1: the next, -1: the previous), the focus having been
+// on the page (from 0), on the tab strip (1) or elsewhere (2): {"page": the page to show, "to":
+// "control" (then "control" names it), "strip" or "stay"}.
+const char* zub_step(int step, int from) {
+  const int page = presenter->PageAfterStep(step);
+  static constexpr zub::FocusPlace kFrom[] = {zub::FocusPlace::OnPage, zub::FocusPlace::OnTabStrip,
+                                              zub::FocusPlace::Elsewhere};
+  const zub::FocusAfterStep after =
+      presenter->FocusAfter(kFrom[from >= 0 && from <= 2 ? from : 2], page);
+  static constexpr const char* kTo[] = {"stay", "control", "strip"};
+  output =
+      Reply({{"page", page}, {"to", kTo[static_cast<int>(after.to)]}, {"control", after.control}});
   return output.c_str();
 }
 

@@ -10,70 +10,10 @@
   // whether this page is the only running copy.
   const boot = window.zubBoot;
   const { colour, palette, box, lineBox, windowMarkup, DISABLED_TEXT } = window.ZubRender;
-
-  // A multi-line text box, as render.js writes it: an editing host for plain text that answers as
-  // a text area does (value, disabled, tabIndex). While disabled it is neither editable nor a Tab
-  // stop; its place in the Tab order is kept in data-tab-index.
-  class MultiLineText extends HTMLElement {
-    connectedCallback() {
-      this.refresh();
-    }
-
-    // An editing host shows no empty line after a last line end: the browser ends such a text
-    // with one more line end (or a <br>), which is not part of the value. The value written here
-    // is kept in the same form, so that reading it back gives it unchanged.
-    get value() {
-      const shown = this.childElementCount === 0 ? this.textContent : this.innerText;
-      return shown.endsWith('\n') ? shown.slice(0, -1) : shown;
-    }
-
-    set value(text) {
-      const value = String(text);
-      this.textContent = value.endsWith('\n') ? `${value}\n` : value;
-    }
-
-    get disabled() {
-      return this.hasAttribute('disabled');
-    }
-
-    set disabled(off) {
-      if (!!off === this.disabled) return;
-      this.toggleAttribute('disabled', !!off);
-      this.refresh();
-    }
-
-    get tabIndex() {
-      return this.dataset.tabIndex === undefined ? super.tabIndex : Number(this.dataset.tabIndex);
-    }
-
-    set tabIndex(index) {
-      this.dataset.tabIndex = String(index);
-      this.refresh();
-    }
-
-    refresh() {
-      const set = (name, value) => {
-        if (value === null) this.removeAttribute(name);
-        else if (this.getAttribute(name) !== value) this.setAttribute(name, value);
-      };
-      const off = this.disabled;
-      if (off && this.contains(document.activeElement)) this.blur();
-      set('contenteditable', off ? null : EDITING);
-      set('tabindex', off ? null : this.dataset.tabIndex ?? this.getAttribute('tabindex'));
-      set('aria-disabled', off ? 'true' : null);
-    }
-  }
-  // What makes it editable: plain text only where the browser knows that (else pasted text
-  // could bring markup in; the value is still the text as shown).
-  const EDITING = (() => {
-    try {
-      document.createElement('div').contentEditable = 'plaintext-only';
-      return 'plaintext-only';
-    } catch {
-      return 'true';
-    }
-  })();
-  if (!customElements.get('zub-textarea')) customElements.define('zub-textarea', MultiLineText);
+  // The calls into the module (model.js) and the message boxes (boxes.js); the multi-line text
+  // boxes are editing-host.js's.
+  const { bind: bindModel, messagesOf } = window.ZubModel;
+  const boxes = window.ZubBoxes;
 
   let resolveReady;
   const zub = {
@@ -112,120 +52,6 @@
   let model = null;  // the calls into the WebAssembly module
   let view = null;   // the window on the page
 
-  // ---- The model -------------------------------------------------------------------------------
-
-  function bindModel(M) {
-    const text = (ptr) => M.UTF8ToString(ptr);
-    const lines = (ptr) => {
-      const all = text(ptr);
-      return all === '' ? [] : all.slice(0, -1).split('\n');
-    };
-    return {
-      start: (anotherInstance) => lines(M._zub_start(anotherInstance ? 1 : 0)),
-      request(line) {
-        const size = M.lengthBytesUTF8(line) + 1;
-        const ptr = M._malloc(size);
-        M.stringToUTF8(line, ptr, size);
-        try {
-          return lines(M._zub_request(ptr));
-        } finally {
-          M._free(ptr);
-        }
-      },
-      ended: () => M._zub_ended() !== 0,
-      sync: () => JSON.parse(text(M._zub_sync())),
-      layout: () => JSON.parse(text(M._zub_layout())),
-      look: () => JSON.parse(text(M._zub_look())),
-      key(focused, code, shift, repeat) {
-        const size = M.lengthBytesUTF8(focused) + 1;
-        const ptr = M._malloc(size);
-        M.stringToUTF8(focused, ptr, size);
-        try {
-          return JSON.parse(text(M._zub_key(ptr, code, shift, repeat ? 1 : 0)));
-        } finally {
-          M._free(ptr);
-        }
-      },
-      noteFocus(name) {
-        const size = M.lengthBytesUTF8(name) + 1;
-        const ptr = M._malloc(size);
-        M.stringToUTF8(name, ptr, size);
-        M._zub_note_focus(ptr);
-        M._free(ptr);
-      },
-    };
-  }
-
-  // The message boxes among a request's output lines.
-  const messagesOf = (lines) =>
-    lines.filter((l) => l.startsWith('{"message"')).map((l) => JSON.parse(l).message);
-
-  // ---- Message boxes ---------------------------------------------------------------------------
-
-  const ICONS = {
-    warning:
-      '<svg viewBox="0 0 32 32" width="32" height="32" aria-hidden="true">' +
-      '<path d="M16 2 L31 29 H1 Z" fill="#f4c21b" stroke="#8a6a00" stroke-width="1.2" ' +
-      'stroke-linejoin="round"/><rect x="14.5" y="10" width="3" height="11" rx="1" ' +
-      'fill="#222"/><circle cx="16" cy="25" r="1.8" fill="#222"/></svg>',
-    question:
-      '<svg viewBox="0 0 32 32" width="32" height="32" aria-hidden="true">' +
-      '<circle cx="16" cy="16" r="14.5" fill="#2f6fd0" stroke="#1b4a94" stroke-width="1.2"/>' +
-      '<path d="M11.5 12.2a4.6 4.6 0 1 1 6.6 4.1c-1.3.7-2.1 1.5-2.1 3v.9" fill="none" ' +
-      'stroke="#fff" stroke-width="3" stroke-linecap="round"/><circle cx="16" cy="24.6" r="1.9" ' +
-      'fill="#fff"/></svg>',
-    none: '',
-  };
-
-  // Shows boxes one after another, each modal: nothing else on the page reacts while one is open.
-  const boxes = {
-    queue: [],
-    dialog: null,
-    after: null,
-    show(messages, after) {
-      this.queue.push(...messages);
-      if (after) this.after = after;
-      if (!this.dialog || !this.dialog.open) this.next();
-    },
-    build() {
-      const d = document.createElement('dialog');
-      d.className = 'zub-box';
-      d.innerHTML =
-        '<h1 class="zub-box-title"></h1><div class="zub-box-body"><span class="zub-box-icon">' +
-        '</span><p class="zub-box-text"></p></div><div class="zub-box-buttons">' +
-        '<button type="button" class="zub-box-ok">确定</button></div>';
-      d.setAttribute('aria-labelledby', 'zub-box-title');
-      d.querySelector('.zub-box-title').id = 'zub-box-title';
-      d.querySelector('.zub-box-text').id = 'zub-box-text';
-      d.setAttribute('aria-describedby', 'zub-box-text');
-      d.querySelector('.zub-box-ok').addEventListener('click', () => d.close());
-      d.addEventListener('close', () => this.next());
-      document.body.append(d);
-      this.dialog = d;
-    },
-    next() {
-      const m = this.queue.shift();
-      if (!m) {
-        const after = this.after;
-        this.after = null;
-        if (after) after();
-        return;
-      }
-      if (!this.dialog) this.build();
-      const d = this.dialog;
-      d.querySelector('.zub-box-title').textContent = m.title;
-      d.querySelector('.zub-box-text').textContent = m.text;
-      const icon = d.querySelector('.zub-box-icon');
-      icon.dataset.icon = m.icon;
-      icon.innerHTML = ICONS[m.icon] || '';
-      d.showModal();
-      d.querySelector('.zub-box-ok').focus();
-    },
-    get open() {
-      return !!(this.dialog && this.dialog.open);
-    },
-  };
-
   // ---- The window ------------------------------------------------------------------------------
 
   class View {
@@ -249,7 +75,7 @@
             break;
           case 'CommandButton':
             entry.input = el;
-            entry.picture = entry.look.Style === 1 && !!entry.look.Picture;
+            entry.picture = el.classList.contains('zub-pictured');
             break;
           case 'OptionButton':
           case 'CheckBox':
@@ -268,7 +94,6 @@
         this.controls.set(d.Name, entry);
       }
       this.overlays = new Set();  // the controls that keep the keyboard while shown
-      this.focusBeforeOverlay = null;  // where the focus goes back when the overlay hides
       this.pictureNames = {};
       this.tabs = [...form.querySelectorAll('[role="tab"]')];
       this.pages = [...form.querySelectorAll('.zub-page')];
@@ -279,8 +104,6 @@
     apply(entry, s, view) {
       if (view) entry.view = view;
       const { el, look } = entry;
-      const wasShown = !el.hidden;
-      const hadFocus = el.contains(document.activeElement);
       entry.d = { ...entry.d, ...s };
       const d = entry.d;
       switch (d.Kind) {
@@ -339,28 +162,14 @@
         }
       }
       el.hidden = !d.Visible;
-      if (this.overlays.has(d.Name) && wasShown !== d.Visible) {
-        this.showOverlay(entry, d.Visible, hadFocus);
-      }
     }
 
     // What the core says of the window's look as a whole (zub_look): the names of the pictures,
-    // and the overlay, which takes the focus when it shows and keeps it while shown.
+    // and the overlay, which holds the keyboard while shown (the change sets move the focus to it
+    // and back).
     useLook({ pictures, overlay }) {
       Object.assign(this.pictureNames, pictures || {});
       for (const name of overlay || []) this.overlays.add(name);
-    }
-
-    // The overlay shown takes the focus; hidden, it gives the focus back to where it was.
-    showOverlay(entry, show, hadFocus) {
-      if (show) {
-        this.focusBeforeOverlay = document.activeElement;
-        entry.el.focus();
-        return;
-      }
-      const back = this.focusBeforeOverlay;
-      this.focusBeforeOverlay = null;
-      if (hadFocus && back && back.isConnected && back.checkVisibility()) back.focus();
     }
 
     // The overlay shown now, if one is.
@@ -382,27 +191,20 @@
       return Math.max(0, this.tabs.findIndex((t) => t.getAttribute('aria-selected') === 'true'));
     }
 
-    // The next page (step 1) or the previous one (-1), wrapping. The focus on the page that went
-    // goes to the first control of the new one that can take it, or to the tab strip; on the tab
-    // strip it stays there, on the new page's caption.
+    // The next page (step 1) or the previous one (-1), and the focus where the core says.
     stepPage(step) {
-      const count = this.tabs.length;
       const focus = document.activeElement;
-      const inPage = this.pages.some((p) => p.contains(focus));
-      const onStrip = this.tabs.includes(focus);
-      this.selectPage((this.currentPage() + step + count) % count);
-      const page = this.currentPage();
-      if (inPage) {
-        for (const name of this.tabOrder[page] || []) {
-          const entry = this.controls.get(name);
-          const target = entry && this.focusTarget(entry);
-          if (target && !target.disabled && target.checkVisibility()) {
-            target.focus();
-            return;
-          }
-        }
+      const from = this.pages.some((p) => p.contains(focus)) ? 'page' :
+        this.tabs.includes(focus) ? 'strip' : 'elsewhere';
+      const after = model.step(step, from);
+      this.selectPage(after.page);
+      if (after.to === 'control') {
+        const entry = this.controls.get(after.control);
+        const target = entry && this.focusTarget(entry);
+        if (target) target.focus();
+      } else if (after.to === 'strip') {
+        this.tabs[after.page].focus();
       }
-      if (inPage || onStrip) this.tabs[page].focus();
     }
 
     showPage(page) {
@@ -595,6 +397,7 @@
     const loadLines = model.start(!only);
     // The program's own palette, as the core gives it, for the window and its message boxes.
     const look = model.look();
+    boxes.button = look.messageButton;
     for (const [property, value] of palette(look.palette)) root.style.setProperty(property, value);
     if (model.ended()) {
       endAsSecondCopy(loadLines);

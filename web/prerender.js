@@ -61,7 +61,7 @@ ZubModule({ instantiateWasm }).then((M) => {
   if (!page.includes(marker)) throw new Error('index.html has no <body>');
   // What the page takes the elements up with: each control's properties and the part of its look
   // that the page reads again when the model changes it. "</" may not appear inside a script.
-  const kept = ['ForeColor', 'MultiLine', 'AutoSize', 'Style', 'Picture', 'FontSize'];
+  const kept = ['ForeColor', 'MultiLine', 'AutoSize'];
   const controls = dump.controls.map(({ Look, TabCaptions, ...properties }) => ({
     ...properties,
     Look: Object.fromEntries(kept.filter((k) => Look && k in Look).map((k) => [k, Look[k]])),

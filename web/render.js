@@ -81,15 +81,18 @@
     if (d.Kind === 'Label' && !d.Enabled) s.push(`color:${DISABLED_TEXT} !important`);
     else if (look.ForeColor) s.push(`color:${colour(look.ForeColor)}`);
     if (look.BackColor) s.push(`background:${colour(look.BackColor)}`);
-    if (d.Kind === 'Label' && look.BackStyle === 0) s.push('background:transparent');
-    if (d.Kind === 'Label' && look.BorderStyle === 1) {
+    if (d.Kind === 'Label' && view.transparent) s.push('background:transparent');
+    if (d.Kind === 'Label' && view.border) {
       s.push('border:2px solid', 'border-color:var(--dark) var(--light) var(--light) var(--dark)');
     }
     if (d.Kind === 'TextBox' && look.MultiLine) {
-      s.push(`overflow-y:${look.ScrollBars & 2 ? 'scroll' : 'hidden'}`);
+      s.push(`overflow-y:${view.verticalBar ? 'scroll' : 'hidden'}`);
     }
     if (view.align !== 'left') s.push(`text-align:${view.align}`);
-    if (d.Kind === 'Frame') s.push(`--edge:${view.edge}px`);
+    if (d.Kind === 'Frame') {
+      s.push(`--edge:${view.edge}px`, `--indent:${view.indent}px`, `--padding:${view.padding}px`);
+    }
+    if (view.ring) s.push(`--ring:${view.ring}px`);
     for (const [property, value] of Object.entries(box(d, look, view))) {
       if (value !== '') s.push(`${property}:${value}`);
     }
@@ -102,7 +105,7 @@
     switch (d.Kind) {
       case 'TextBox':
         c.push('zub-text');
-        if (look.BorderStyle === 0) c.push('zub-flat');
+        if (!view.border) c.push('zub-flat');
         break;
       case 'Label':
         c.push('zub-label',
@@ -110,7 +113,7 @@
         break;
       case 'CommandButton':
         c.push('zub-button');
-        if (look.Style === 1 && look.Picture) c.push('zub-pictured');
+        if (view.pictured) c.push('zub-pictured');
         break;
       case 'OptionButton':
       case 'CheckBox':
@@ -121,7 +124,7 @@
         break;
       case 'PictureBox':
         c.push('zub-picture');
-        if (look.BorderStyle === 0) c.push('zub-flat');
+        if (!view.border) c.push('zub-flat');
         if (look.AutoSize) c.push('zub-autosize');
         break;
       case 'Line':
@@ -187,7 +190,7 @@
       case 'Label':
         return `<div${common}>${escapeHtml(d.Caption)}${children}</div>`;
       case 'CommandButton': {
-        const pictured = look.Style === 1 && look.Picture;
+        const pictured = view.pictured;
         const name = pictured ? ` aria-label="${escapeHtml(layout.pictures[d.Name] || '')}"` : '';
         return `<button type="button"${common}${name}${taking}>` +
           `${pictured ? picture(look.Picture) : escapeHtml(d.Caption)}</button>`;
