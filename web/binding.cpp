@@ -12,8 +12,8 @@
 
 #include "frame/presenter.h"
 #include "frame/properties.h"
+#include "script/session.h"
 #include "web/artwork_words.h"
-#include "zub-script/session.h"
 
 namespace {
 

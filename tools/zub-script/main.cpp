@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "zub-script/session.h"
+#include "script/session.h"
 
 namespace {
 

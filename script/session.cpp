@@ -1,4 +1,4 @@
-#include "zub-script/session.h"
+#include "script/session.h"
 
 #include <algorithm>
 #include <array>
