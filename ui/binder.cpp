@@ -59,9 +59,15 @@ FormWindow::FormWindow(FormModel& form, QWidget* parent)
   qApp->installEventFilter(this);
   Build();
   presenter_.TakeChanges();  // the widgets were built from the current values
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  focusChanged_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (const Control* c = ControlAt(now)) form_.NoteFocus(c->name);
   });
+}
+
+// The children go after this: a focus move or a key while they are taken apart reaches no window.
+FormWindow::~FormWindow() {
+  disconnect(focusChanged_);
+  qApp->removeEventFilter(this);
 }
 
 void FormWindow::paintEvent(QPaintEvent*) {

@@ -27,6 +27,7 @@ class FormWindow : public QWidget {
 
  public:
   explicit FormWindow(FormModel& form, QWidget* parent = nullptr);
+  ~FormWindow() override;
 
   // Shows every write of the model since the last call, and any focus move it asked for.
   void Sync();
@@ -50,6 +51,7 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QMetaObject::Connection focusChanged_;  // the application's focus moves, told to the model
   void Build();
   void CreateChildren(const std::string& container, QWidget* parent);
   // Builds a tab page's controls, once; after the first paint it also names its fields.
