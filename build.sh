@@ -5,6 +5,7 @@
 #                     edition's too)
 #   ./build.sh web        builds the browser edition and serves it at http://127.0.0.1:8000/
 #   ./build.sh web-build  builds the browser edition into build-web/
+#   ./build.sh windows    cross-builds the Windows programs into build-windows/ (mingw-w64)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -32,6 +33,9 @@ packages=(
   emscripten                              # the browser edition (WebAssembly)
   librsvg2-bin                            # the browser edition's PNG app icons, drawn from the SVG
   chromium chromium-driver python3-selenium  # the browser edition's tests in headless Chromium
+  g++-mingw-w64-x86-64-posix              # the Windows programs, cross-built
+  wine64                                  # the Windows programs' tests, under Wine
+  wixl msitools                           # the Windows installer (MSI)
 )
 
 install_missing() {
@@ -62,6 +66,19 @@ web_build() {
   cmake --build build-web -j"$(nproc)"
 }
 
+# The Windows programs (the preset "windows": mingw-w64, static, tests under Wine).
+windows_build() {
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows -j"$(nproc)"
+}
+
+windows_artefacts() {
+  local f
+  for f in build-windows/win/zub.exe build-windows/tools/zub-script.exe; do
+    if [ -f "$f" ]; then echo "$PWD/$f"; fi
+  done
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -71,6 +88,12 @@ case "${1:-}" in
   web-build)
     install_missing
     web_build
+    ;;
+  windows)
+    install_missing
+    windows_build
+    echo "Windows programs:"
+    windows_artefacts
     ;;
   web)
     install_missing
@@ -83,7 +106,12 @@ case "${1:-}" in
     install_missing
     # The browser edition first: the native suite runs its tests in headless Chromium.
     web_build
-    cmake --preset default -DZUB_WEB_BUILD_DIR="$PWD/build-web" >/dev/null
+    # The Windows programs and their tests under Wine; the native suite then runs the driver's
+    # end-to-end tests against the Windows driver too.
+    windows_build
+    ctest --preset windows -j"$(nproc)"
+    cmake --preset default -DZUB_WEB_BUILD_DIR="$PWD/build-web" \
+      -DZUB_WINDOWS_BUILD_DIR="$PWD/build-windows" >/dev/null
     build
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     # The whole suite again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
@@ -98,7 +126,7 @@ case "${1:-}" in
     tests/fuzz/run.sh 10
     ;;
   *)
-    echo "usage: $0 run|test|web|web-build" >&2
+    echo "usage: $0 run|test|web|web-build|windows" >&2
     exit 2
     ;;
 esac
