@@ -36,6 +36,7 @@ packages=(
   g++-mingw-w64-x86-64-posix              # the Windows programs, cross-built
   wine64                                  # the Windows programs' tests, under Wine
   wixl msitools                           # the Windows installer (MSI)
+  icoutils                                # the Windows icon (.ico) from PNGs; reading resources
 )
 
 install_missing() {
@@ -74,7 +75,8 @@ windows_build() {
 
 windows_artefacts() {
   local f
-  for f in build-windows/win/zub.exe build-windows/tools/zub-script.exe; do
+  for f in build-windows/win/zub.exe build-windows/tools/zub-script.exe build-windows/zub-*-x64.msi \
+    build-windows/zub-*-windows-x64.zip; do
     if [ -f "$f" ]; then echo "$PWD/$f"; fi
   done
 }
@@ -92,7 +94,7 @@ case "${1:-}" in
   windows)
     install_missing
     windows_build
-    echo "Windows programs:"
+    echo "The Windows programs and packages:"
     windows_artefacts
     ;;
   web)
