@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/form_model.h"
+#include "win/form_window.h"
 #include "win/message_box.h"
 
 namespace {
@@ -71,7 +72,7 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
   return true;
 }
 
-constexpr const wchar_t* kForm1Class = L"ZUB.Form1";
+constexpr const wchar_t* kForm1Class = zub::win::kForm1WindowClass;
 constexpr const wchar_t* kDialogClass = L"#32770";
 const std::wstring kForm1Caption = Wide("ZUB version 2.01 beta");
 
@@ -315,6 +316,83 @@ TEST_F(MessageBoxTest, ALongTextWrapsWithinTheScreen) {
   EXPECT_TRUE(Inside(box, label));
   SendMessageW(GetDlgItem(box, zub::win::kMessageBoxButtonId), BM_CLICK, 0, 0);
   EXPECT_TRUE(WaitFor([&] { return closed_.load(); }, 10s));
+}
+
+// The screen's scale as Wine takes it: HKCU\Control Panel\Desktop LogPixels, read when a
+// program starts. Set for the life of the object, then put back.
+class ScreenDpi {
+ public:
+  explicit ScreenDpi(DWORD dpi) {
+    DWORD size = sizeof old_;
+    had_ = RegGetValueW(HKEY_CURRENT_USER, kKey, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &old_,
+                        &size) == ERROR_SUCCESS;
+    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
+  }
+  ~ScreenDpi() {
+    if (had_) {
+      RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels", REG_DWORD, &old_, sizeof old_);
+    } else {
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels");
+    }
+  }
+  ScreenDpi(const ScreenDpi&) = delete;
+  ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+ private:
+  static constexpr const wchar_t* kKey = L"Control Panel\\Desktop";
+  DWORD old_ = 96;
+  bool had_ = false;
+};
+
+struct Size {
+  int width, height;
+};
+Size OuterSize(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return Size{r.right - r.left, r.bottom - r.top};
+}
+
+// The window opens at the design's outer size, 9195 x 6420 twips, at the screen's scale.
+class WindowDpi : public ::testing::TestWithParam<DWORD> {};
+
+TEST_P(WindowDpi, TheWindowOpensAtTheDesignSizeForTheScreensScale) {
+  const int dpi = static_cast<int>(GetParam());
+  Copy copy;
+  {
+    ScreenDpi screen(GetParam());
+    copy = Start();
+    ASSERT_TRUE(WaitFor([&] { return TopWindows(kForm1Class, copy.Id()).size() == 1; }));
+  }
+  HWND window = TopWindows(kForm1Class, copy.Id()).front();
+  Size size = OuterSize(window);
+  EXPECT_EQ(size.width, MulDiv(9195, dpi, 1440)) << "at " << dpi << " dpi";
+  EXPECT_EQ(size.height, MulDiv(6420, dpi, 1440)) << "at " << dpi << " dpi";
+  Finish(copy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WindowDpi, ::testing::Values(96u, 144u));
+
+// Moved to a screen of another scale, the window takes the size Windows suggests (WM_DPICHANGED,
+// sent here as Windows sends it, to a window of this process).
+TEST(WindowDpiChange, TheWindowTakesTheSuggestedSize) {
+  std::thread([] {
+    HWND window = zub::win::CreateForm1Window(GetModuleHandleW(nullptr));
+    ASSERT_NE(window, nullptr);
+    const UINT dpi = GetDpiForWindow(window);
+    Size before = OuterSize(window);
+    EXPECT_EQ(before.width, zub::win::Pixels(9195, dpi));
+    EXPECT_EQ(before.height, zub::win::Pixels(6420, dpi));
+    RECT suggested{40, 30, 40 + zub::win::Pixels(9195, 144), 30 + zub::win::Pixels(6420, 144)};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    RECT now{};
+    GetWindowRect(window, &now);
+    EXPECT_EQ(now.left, suggested.left);
+    EXPECT_EQ(now.top, suggested.top);
+    EXPECT_EQ(now.right, suggested.right);
+    EXPECT_EQ(now.bottom, suggested.bottom);
+    DestroyWindow(window);
+  }).join();
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 # Makes the Wine prefix of the Windows build, once; every Windows test runs in it.
 #   wine_prefix.sh WINE_SH PREFIX
 # WINE_SH is the build's wine.sh (it names PREFIX). A prefix made in full is marked, and kept for
-# the next run; a half-made one is made again.
+# the next run; a half-made one, or one made by an older version of this script, is made again.
 set -eu
 run=$1
 prefix=$2
-ready=$prefix/zub-prefix-ready
+ready=$prefix/zub-prefix-ready-2
 [ -f "$ready" ] && exit 0
 rm -rf "$prefix"
 # No window of the prefix's making on anybody's display.
@@ -20,6 +20,9 @@ for face in 宋体 新宋体 SimSun; do
   LANG=C.UTF-8 LC_ALL=C.UTF-8 "$run" reg add 'HKCU\Software\Wine\Fonts\Replacements' \
     /v "$face" /t REG_SZ /d "AR PL UMing CN" /f >/dev/null
 done
+# The test displays (Xvfb) have no window manager: Wine draws the windows' frames itself and does
+# not wait for a manager that never answers (two seconds for every window that closes).
+"$run" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
 "$run" --server -w
 # The three names arrived whole, not as "??" (the registry file writes them as UTF-16 escapes).
 for face in '\\x5b8b\\x4f53' '\\x65b0\\x5b8b\\x4f53' SimSun; do
