@@ -2,10 +2,12 @@
 # ZUB's one entry point on a Debian 12 machine.
 #   ./build.sh run    installs what is missing, builds, and starts the window
 #   ./build.sh test   installs what is missing, builds, and runs every test (the browser
-#                     edition's too)
+#                     edition's and the Windows programs' too)
 #   ./build.sh web        builds the browser edition and serves it at http://127.0.0.1:8000/
 #   ./build.sh web-build  builds the browser edition into build-web/
 #   ./build.sh windows    cross-builds the Windows programs into build-windows/ (mingw-w64)
+#   ./build.sh dist       writes every package into dist/: the .deb, the browser edition's site
+#                         as a zip, the Windows installer and portable zip, and SHA256SUMS
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -81,6 +83,25 @@ windows_artefacts() {
   done
 }
 
+# Every package of the project into dist/, with their SHA-256 sums.
+dist() {
+  local version
+  version=$(sed -n 's/^project(zub VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+  build
+  (cd build && rm -f zub_*.deb && cpack -G DEB >/dev/null)
+  web_build
+  windows_build
+  rm -rf dist
+  mkdir -p dist/stage/"zub-$version-web"
+  cp build/zub_"$version"_*.deb dist/
+  cp -r build-web/site/. dist/stage/"zub-$version-web"/
+  (cd dist/stage && cmake -E tar cf ../"zub-$version-web.zip" --format=zip -- "zub-$version-web")
+  rm -rf dist/stage
+  cp build-windows/zub-"$version"-x64.msi build-windows/zub-"$version"-windows-x64.zip dist/
+  (cd dist && sha256sum -- * >SHA256SUMS)
+  ls -l dist
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -90,6 +111,10 @@ case "${1:-}" in
   web-build)
     install_missing
     web_build
+    ;;
+  dist)
+    install_missing
+    dist
     ;;
   windows)
     install_missing
@@ -128,7 +153,7 @@ case "${1:-}" in
     tests/fuzz/run.sh 10
     ;;
   *)
-    echo "usage: $0 run|test|web|web-build|windows" >&2
+    echo "usage: $0 run|test|web|web-build|windows|dist" >&2
     exit 2
     ;;
 esac
