@@ -287,6 +287,48 @@ TEST_P(MessageBoxCases, ShowsTitleIconTextAndOkThenCloses) {
   EXPECT_TRUE(WaitFor([&] { return closed_.load(); }, 10s)) << "the box stays open: " << how;
 }
 
+// Over the window, the box is modal: the window takes no input until the box is closed, and the
+// box lies centred over it. Two boxes one after another each show and close.
+TEST(MessageBoxOverTheWindow, IsModalCentredAndOneAfterAnother) {
+  std::atomic<HWND> window{nullptr};
+  std::atomic<int> shown{0};
+  std::atomic<bool> enabledAfter{false};
+  std::thread owner([&] {
+    HWND w = zub::win::CreateForm1Window(GetModuleHandleW(nullptr));
+    ShowWindow(w, SW_SHOWNORMAL);
+    window = w;
+    for (const char* text : {"参数输入错误！", "输入错误"}) {
+      zub::win::ShowMessageBox(w, zub::Message{text, zub::Icon::None, "ZUB201b"});
+      ++shown;
+    }
+    enabledAfter = IsWindowEnabled(w) != FALSE;
+    DestroyWindow(w);
+  });
+  ASSERT_TRUE(WaitFor([&] { return window.load() != nullptr; }));
+  for (const char* text : {"参数输入错误！", "输入错误"}) {
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      box = nullptr;
+      for (HWND b : TopWindows(kDialogClass, GetCurrentProcessId())) {
+        if (TextOf(GetDlgItem(b, zub::win::kMessageBoxTextId)) == Wide(text)) box = b;
+      }
+      return box != nullptr;
+    })) << "no box "
+        << text;
+    EXPECT_EQ(GetWindow(box, GW_OWNER), window.load());
+    EXPECT_FALSE(IsWindowEnabled(window.load())) << "the window takes input under the box";
+    RECT w{}, b{};
+    GetWindowRect(window.load(), &w);
+    GetWindowRect(box, &b);
+    EXPECT_NEAR((b.left + b.right) / 2, (w.left + w.right) / 2, 1);
+    EXPECT_NEAR((b.top + b.bottom) / 2, (w.top + w.bottom) / 2, 1);
+    SendMessageW(GetDlgItem(box, zub::win::kMessageBoxButtonId), BM_CLICK, 0, 0);
+  }
+  owner.join();
+  EXPECT_EQ(shown.load(), 2);
+  EXPECT_TRUE(enabledAfter.load()) << "the window stays disabled after the boxes";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Boxes, MessageBoxCases,
     ::testing::Values(BoxCase{"程序已经运行！", zub::Icon::None, "ZUB201b", "click"},
