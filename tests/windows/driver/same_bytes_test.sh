@@ -8,7 +8,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$gen" "$seed" "$n" >"$work/requests"
-sed 's/$/\r/' "$work/requests" >"$work/requests-crlf"
+# Bytes a text-mode stream would change: Ctrl+Z (the end of a text file to the C runtime), a CR
+# inside a request, a line of a CR alone, Chinese text in and out, a last line with no LF.
+printf '%s\n' '{"op":"set","name":"Text1","prop":"Text","value":"a'$'\x1a''b"}' \
+  '{"op":"set","name":"Text1","prop":"Text","value":"参数'$'\x1a''"}' \
+  '{"op":"get",'$'\r''"name":"Text1","prop":"Text"}' $'\r' \
+  '{"op":"set","name":"Text1","prop":"Text","value":"线圈 3055040"}' \
+  '{"op":"get","name":"Text1","prop":"Text"}' '{"op":"page","index":1}' \
+  '{"op":"set","name":"Text8","prop":"Text","value":"x"}' '{"op":"click","name":"Command7"}' \
+  >>"$work/requests"
+printf '%s' '{"op":"focus"}' >>"$work/requests"
+sed 's/\r\?$/\r/' "$work/requests" | head -c -1 >"$work/requests-crlf"
 "$linux" <"$work/requests" >"$work/linux"
 status=0
 for ending in "" -crlf; do
