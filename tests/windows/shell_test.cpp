@@ -161,6 +161,19 @@ TEST(SingleInstance, ASecondCopyShowsTheBoxEndsAfterOkAndLeavesTheFirstAlone) {
   Finish(first);
 }
 
+TEST(SingleInstance, ACopyKilledHardDoesNotBlockTheNextStart) {
+  Copy first = Start();
+  ASSERT_TRUE(WaitFor([&] { return TopWindows(kForm1Class, first.Id()).size() == 1; }));
+  TerminateProcess(first.process.hProcess, 9);
+  WaitForSingleObject(first.process.hProcess, 10000);
+  Copy next = Start();
+  EXPECT_TRUE(WaitFor([&] { return TopWindows(kForm1Class, next.Id()).size() == 1; }))
+      << "the next copy shows no window";
+  EXPECT_TRUE(TopWindows(kDialogClass, next.Id()).empty()) << "the next copy shows a box";
+  Finish(next);
+  Finish(first);
+}
+
 TEST(SingleInstance, TenCopiesStartedAtOnceGiveOneWindow) {
   constexpr int kCopies = 10;
   std::vector<Copy> copies;
