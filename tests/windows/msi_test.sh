@@ -37,8 +37,9 @@ upgrade_code=$(property UpgradeCode)
 table Upgrade | grep -q "^$upgrade_code"$'\t\t'"$version"
 check "a newer version replaces an older one (major upgrade)" $?
 
-# ---- installing and removing under Wine (no display needed) ----
-unset DISPLAY WAYLAND_DISPLAY
+# ---- installing and removing under Wine ----
+# On the test's own display (on_xvfb.sh), where the installed window is started: Wine's desktop
+# process takes the display of the first program, msiexec here.
 product=$(property ProductCode)
 programs="$prefix/drive_c/Program Files/ZUB"
 # Windows puts an all-users shortcut in the common Start menu; Wine 8 in the user's.
@@ -57,6 +58,20 @@ check "Apps & Features lists ZUB $version" $?
 reply=$(echo '{"op":"page","index":1}' | "$wine_sh" "C:\\Program Files\\ZUB\\zub-script.exe")
 [ "$reply" = '{"ok":true}' ]
 check "the installed driver answers ($reply)" $?
+if [ -n "${DISPLAY:-}" ]; then
+  "$wine_sh" "C:\\Program Files\\ZUB\\zub.exe" &
+  zub=$!
+  shown=1
+  for _ in $(seq 200); do
+    xdotool search --name '^ZUB version 2\.01 beta$' >/dev/null 2>&1 && { shown=0; break; }
+    sleep 0.1
+  done
+  check "the installed zub.exe starts and shows its window" $shown
+  kill "$zub" 2>/dev/null
+  wait "$zub" 2>/dev/null
+else
+  echo "no display: the installed window is not started"
+fi
 
 "$wine_sh" msiexec /x "$msi" /qn
 check "msiexec /x succeeds" $?

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs a Windows program of the build under Wine on a private Xvfb display.
+# Runs a Windows program of the build under Wine on a private Xvfb display, or a command that
+# runs some (after --).
 #   on_xvfb.sh WINE_SH PROGRAM.exe [ARGUMENTS]
+#   on_xvfb.sh WINE_SH -- COMMAND [ARGUMENTS]
 # Wine's desktop process belongs to the display of the first program of a Wine session: the
 # session of the prefix must have ended before (no other Wine program may run meanwhile), and this
 # one ends with the display.
@@ -18,7 +20,12 @@ export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY
 
 "$wine_sh" --server -w
-"$wine_sh" "$@"
+if [ "${1:-}" = -- ]; then
+  shift
+  "$@"
+else
+  "$wine_sh" "$@"
+fi
 status=$?
 "$wine_sh" --server -k 2>/dev/null
 "$wine_sh" --server -w
