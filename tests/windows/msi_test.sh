@@ -67,6 +67,11 @@ if [ -n "${DISPLAY:-}" ]; then
     sleep 0.1
   done
   check "the installed zub.exe starts and shows its window" $shown
+  if [ "$shown" != 0 ]; then
+    echo "windows on the display:"
+    for id in $(xdotool search --name . 2>/dev/null); do xdotool getwindowname "$id"; done
+    echo "process $zub: $(ps -o stat=,args= -p "$zub" 2>/dev/null || echo ended)"
+  fi
   kill "$zub" 2>/dev/null
   wait "$zub" 2>/dev/null
 else
