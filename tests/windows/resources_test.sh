@@ -4,10 +4,11 @@
 # DPI awareness v2 and the user's own rights, written for Windows 10 and 11.
 #   resources_test.sh ZUB_EXE VERSION
 set -u
-exe=$1
+exe=$(realpath "$1")
 version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1  # whatever the tools write lands here
 passed=0 failed=0
 check() {
   if [ "$2" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $1"; fi
