@@ -411,18 +411,36 @@ Size OuterSize(HWND window) {
 // The window opens at the design's outer size, 9195 x 6420 twips, at the screen's scale.
 class WindowDpi : public ::testing::TestWithParam<DWORD> {};
 
-TEST_P(WindowDpi, TheWindowOpensAtTheDesignSizeForTheScreensScale) {
+TEST_P(WindowDpi, TheWindowAndTheBoxOpenAtTheScreensScale) {
   const int dpi = static_cast<int>(GetParam());
-  Copy copy;
+  Copy copy, second;
+  HWND box = nullptr;
   {
     ScreenDpi screen(GetParam());
     copy = Start();
     ASSERT_TRUE(WaitFor([&] { return TopWindows(kForm1Class, copy.Id()).size() == 1; }));
+    second = Start();
+    ASSERT_TRUE(WaitFor([&] {
+      std::vector<HWND> boxes = TopWindows(kDialogClass, second.Id());
+      box = boxes.empty() ? nullptr : boxes.front();
+      return box != nullptr;
+    }));
   }
   HWND window = TopWindows(kForm1Class, copy.Id()).front();
   Size size = OuterSize(window);
   EXPECT_EQ(size.width, MulDiv(9195, dpi, 1440)) << "at " << dpi << " dpi";
   EXPECT_EQ(size.height, MulDiv(6420, dpi, 1440)) << "at " << dpi << " dpi";
+  // The box's button and margins grow with the scale (26 and 16 pixels at 96 dpi).
+  HWND button = GetDlgItem(box, zub::win::kMessageBoxButtonId);
+  RECT r{};
+  GetWindowRect(button, &r);
+  MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
+  EXPECT_GE(r.bottom - r.top, MulDiv(26, dpi, 96)) << "at " << dpi << " dpi";
+  RECT client{};
+  GetClientRect(box, &client);
+  EXPECT_EQ(client.right - r.right, MulDiv(16, dpi, 96)) << "at " << dpi << " dpi";
+  SendMessageW(button, BM_CLICK, 0, 0);
+  Finish(second);
   Finish(copy);
 }
 
