@@ -373,6 +373,40 @@ TEST_F(MessageBoxTest, ALongTextWrapsWithinTheScreen) {
   EXPECT_TRUE(WaitFor([&] { return closed_.load(); }, 10s));
 }
 
+// "宋体" (SimSun) and its sister faces draw every Chinese character of the window's texts: on
+// Windows they are its own; in the test prefix AR PL UMing stands in for them.
+TEST(SongFace, DrawsTheWindowsChineseTexts) {
+  const std::wstring text =
+      Wide("程序已经运行！参数输入错误空芯电感衰减器幅度均衡分支分配微带线电缆阻抗工程常量确定");
+  HDC dc = CreateCompatibleDC(nullptr);
+  for (const char* face : {"宋体", "新宋体", "SimSun"}) {
+    SCOPED_TRACE(face);
+    const std::wstring name = Wide(face);
+    HFONT font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH, name.c_str());
+    HGDIOBJ old = SelectObject(dc, font);
+    std::vector<WORD> glyphs(text.size());
+    ASSERT_EQ(GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                               GGI_MARK_NONEXISTING_GLYPHS),
+              text.size());
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      EXPECT_NE(glyphs[i], 0xFFFF) << "no glyph for character " << i;
+    }
+    // The face asked for is the face given (without a stand-in, Wine hands over another face
+    // of the character set under that face's own name).
+    wchar_t given[LF_FACESIZE]{};
+    GetTextFaceW(dc, LF_FACESIZE, given);
+    EXPECT_EQ(std::wstring(given), name);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    EXPECT_EQ(metrics.tmCharSet, GB2312_CHARSET);
+    SelectObject(dc, old);
+    DeleteObject(font);
+  }
+  DeleteDC(dc);
+}
+
 // The screen's scale as Wine takes it: HKCU\Control Panel\Desktop LogPixels, read when a
 // program starts. Set for the life of the object, then put back.
 class ScreenDpi {
