@@ -10,6 +10,10 @@ namespace zub::win {
 namespace {
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (auto* hook = reinterpret_cast<MessageHook*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+    LRESULT result = 0;
+    if ((*hook)(window, message, wParam, lParam, result)) return result;
+  }
   switch (message) {
     case WM_DPICHANGED: {
       // Moved to a screen of another scale: the size Windows suggests for it.
@@ -33,6 +37,10 @@ HICON AppIcon(HINSTANCE instance, int size) {
 }
 
 }  // namespace
+
+void SetMessageHook(HWND form1, MessageHook* hook) {
+  SetWindowLongPtrW(form1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(hook));
+}
 
 int Pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace zub::win {
 
 inline constexpr const wchar_t* kForm1WindowClass = L"ZUB.Form1";
@@ -14,5 +16,10 @@ int Pixels(int twips, UINT dpi);
 // DPI of the screen it opens on, centred on that screen's work area. Moved to a screen of another
 // scale, it takes the size Windows suggests. Closing it ends the thread's message loop.
 HWND CreateForm1Window(HINSTANCE instance);
+
+// What answers Form1's messages before the window itself: true when it has answered, with the
+// result. It must live as long as the window.
+using MessageHook = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT&)>;
+void SetMessageHook(HWND form1, MessageHook* hook);
 
 }  // namespace zub::win
