@@ -279,6 +279,11 @@ void Binder::ApplyView(Part& part, bool first) {
     case Kind::CheckBox:
       SetWindowTextW(hwnd, Wide(v.caption).c_str());
       SendMessageW(hwnd, BM_SETCHECK, v.value != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+      // An option button keeps the Tab stop the view gives it, checked or not (the button
+      // itself would leave it to the checked one of its group).
+      SetWindowLongW(hwnd, GWL_STYLE,
+                     v.tabStop ? GetWindowLongW(hwnd, GWL_STYLE) | WS_TABSTOP
+                               : GetWindowLongW(hwnd, GWL_STYLE) & ~WS_TABSTOP);
       break;
     case Kind::SSTab:
       ShowPage(v.value);
