@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "win/artwork.h"
 #include "win/message_box.h"
 #include "win/text.h"
 
@@ -623,6 +624,14 @@ bool Binder::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRE
       UINT state = DFCS_BUTTONPUSH | ((item->itemState & ODS_SELECTED) ? DFCS_PUSHED : 0) |
                    ((item->itemState & ODS_DISABLED) ? DFCS_INACTIVE : 0);
       DrawFrameControl(item->hDC, &r, DFC_BUTTON, state);
+      if (part->view.showsPicture) {
+        // The picture in the middle, a pixel lower and to the right while pushed.
+        const SIZE size = ArtworkSize(part->view.picture, Scale());
+        const int shift = (item->itemState & ODS_SELECTED) ? 1 : 0;
+        DrawArtwork(item->hDC, part->view.picture, Scale(),
+                    (r.left + r.right - size.cx) / 2 + shift,
+                    (r.top + r.bottom - size.cy) / 2 + shift);
+      }
       const FocusRing& ring = part->view.focusRing;
       if ((item->itemState & ODS_FOCUS) && ring.drawn) {
         HBRUSH brush = BrushOf(ring.rgb >= 0 ? ring.rgb : SystemRgb(SysColour::Highlight));
@@ -632,6 +641,16 @@ bool Binder::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRE
         }
       }
       result = TRUE;
+      return true;
+    }
+    case WM_ERASEBKGND: {
+      // The window's own artwork from its top-left corner, on the button face.
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      RECT client;
+      GetClientRect(window_, &client);
+      FillRect(dc, &client, BrushOf(Presenter::WindowBack()));
+      DrawArtwork(dc, Presenter::WindowBackground(), Scale(), 0, 0);
+      result = 1;
       return true;
     }
     case WM_DESTROY:
@@ -688,6 +707,7 @@ void Binder::PaintPart(Part& part, HDC dc) {
     }
     case Kind::PictureBox: {
       FillRect(dc, &client, BrushOf(v.back >= 0 ? v.back : Presenter::PageBack()));
+      if (v.showsPicture) DrawArtwork(dc, v.picture, Scale(), 0, 0);
       if (GetFocus() == part.hwnd && v.focusRing.drawn) {
         HBRUSH brush =
             BrushOf(v.focusRing.rgb >= 0 ? v.focusRing.rgb : SystemRgb(SysColour::Highlight));
