@@ -294,6 +294,130 @@ INSTANTIATE_TEST_SUITE_P(ScreenScales, ViewMatch, ::testing::Values(96u, 144u),
                            return "at_" + std::to_string(info.param) + "_dpi";
                          });
 
+// A click of the left mouse button at a point of the screen.
+void ClickAt(int x, int y) {
+  INPUT clicks[3]{};
+  for (INPUT& c : clicks) {
+    c.type = INPUT_MOUSE;
+    c.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    c.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    c.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  }
+  clicks[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+  clicks[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+  SendInput(3, clicks, sizeof(INPUT));
+  std::this_thread::sleep_for(100ms);
+}
+
+// A key pressed and released with Ctrl held, as the keyboard sends it.
+void PressWithCtrl(WORD key) {
+  INPUT keys[4]{};
+  for (INPUT& k : keys) k.type = INPUT_KEYBOARD;
+  keys[0].ki.wVk = VK_CONTROL;
+  keys[1].ki.wVk = key;
+  keys[1].ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
+  keys[2].ki.wVk = key;
+  keys[2].ki.dwFlags = KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP;
+  keys[3].ki.wVk = VK_CONTROL;
+  keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(4, keys, sizeof(INPUT));
+  std::this_thread::sleep_for(100ms);
+}
+
+// ---- The keyboard ---------------------------------------------------------------------------
+
+// The control that has the keyboard in the window's process ("" for none of the model's).
+std::string FocusedControl(const Running& zub) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(GetWindowThreadProcessId(zub.Window(), nullptr), &info);
+  std::wstring name = AtomProp(info.hwndFocus, zub::win::kControlNameProp);
+  return std::string(name.begin(), name.end());
+}
+
+void Press(WORD key, bool shift = false) {
+  std::vector<INPUT> keys;
+  auto add = [&](WORD vk, DWORD flags) {
+    INPUT k{};
+    k.type = INPUT_KEYBOARD;
+    k.ki.wVk = vk;
+    k.ki.dwFlags = flags;
+    keys.push_back(k);
+  };
+  if (shift) add(VK_SHIFT, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+  std::this_thread::sleep_for(100ms);
+}
+
+// Tab runs from the tab strip through page 0's stops in the core's order, skipping those that
+// are disabled, and back to the strip; Shift+Tab runs the same way backwards.
+TEST(TabKey, RunsThroughTheStopsOfThePageInTheCoresOrder) {
+  Running zub;
+  ASSERT_NE(zub.Window(), nullptr) << "no window";
+  Model model;
+  std::vector<std::string> expected{"SSTab1"};
+  for (const zub::Control* c : model.presenter.TabStopsOf(0)) {
+    if (c->enabled && model.presenter.Shows(*c)) expected.push_back(c->name);
+  }
+  ASSERT_GT(expected.size(), 2u);
+  SetForegroundWindow(zub.Window());
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == zub.Window(); })) << "no focus";
+  RECT strip{};
+  GetWindowRect(zub.Control("SSTab1"), &strip);
+  ClickAt(strip.left + 8, strip.top + 8);
+  ASSERT_TRUE(WaitFor([&] { return FocusedControl(zub) == "SSTab1"; })) << "strip not focused";
+  std::vector<std::string> forward{"SSTab1"};
+  for (std::size_t i = 1; i < expected.size(); ++i) {
+    Press(VK_TAB);
+    forward.push_back(FocusedControl(zub));
+  }
+  EXPECT_EQ(forward, expected);
+  Press(VK_TAB);
+  EXPECT_EQ(FocusedControl(zub), "SSTab1") << "Tab after the last stop";
+  Press(VK_TAB, true);
+  EXPECT_EQ(FocusedControl(zub), expected.back()) << "Shift+Tab from the strip";
+}
+
+// A click in the middle of a control, as the mouse makes it.
+void ClickOn(HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+// The reference sheet: a click on its thumbnail shows it above every other control with the
+// keyboard; Tab stays with it, and Escape hides it and gives the focus back.
+TEST(ReferenceSheet, ShowsAboveEverythingHoldsTheKeyboardAndHidesOnEscape) {
+  Running zub;
+  ASSERT_NE(zub.Window(), nullptr) << "no window";
+  Model model;
+  const int page = model.presenter.View("Picture17").page;
+  HWND tab = zub.Control("SSTab1");
+  SetForegroundWindow(zub.Window());
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == zub.Window(); })) << "no focus";
+  RECT strip{};
+  GetWindowRect(tab, &strip);
+  ClickAt(strip.left + 8, strip.top + 8);
+  for (int i = 0; i < page; ++i) PressWithCtrl(VK_NEXT);
+  ASSERT_TRUE(WaitFor([&] { return SendMessageW(tab, TCM_GETCURSEL, 0, 0) == page; }));
+  HWND sheet = zub.Control("Picture16");
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_FALSE(IsWindowVisible(sheet));
+  ClickOn(zub.Control("Picture17"));
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(sheet) != FALSE; })) << "not shown";
+  EXPECT_EQ(GetWindow(zub.Window(), GW_CHILD), sheet) << "not above every other control";
+  EXPECT_TRUE(WaitFor([&] { return FocusedControl(zub) == "Picture16"; })) << "no keyboard";
+  Press(VK_TAB);
+  EXPECT_EQ(FocusedControl(zub), "Picture16") << "Tab left the sheet";
+  EXPECT_TRUE(IsWindowVisible(sheet));
+  Press(VK_ESCAPE);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(sheet); })) << "Escape left it shown";
+  EXPECT_EQ(FocusedControl(zub), "Picture17") << "the focus was not given back";
+}
+
 // ---- The calculate buttons ------------------------------------------------------------------
 
 struct ButtonCase {
@@ -338,36 +462,6 @@ void Type(HWND edit, const std::string& text) {
   SendMessageW(edit, EM_SETSEL, 0, -1);
   SendMessageW(edit, WM_CHAR, VK_BACK, 1);
   for (wchar_t ch : Wide(text)) SendMessageW(edit, WM_CHAR, ch, 1);
-}
-
-// A key pressed and released with Ctrl held, as the keyboard sends it.
-void PressWithCtrl(WORD key) {
-  INPUT keys[4]{};
-  for (INPUT& k : keys) k.type = INPUT_KEYBOARD;
-  keys[0].ki.wVk = VK_CONTROL;
-  keys[1].ki.wVk = key;
-  keys[1].ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
-  keys[2].ki.wVk = key;
-  keys[2].ki.dwFlags = KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP;
-  keys[3].ki.wVk = VK_CONTROL;
-  keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(4, keys, sizeof(INPUT));
-  std::this_thread::sleep_for(100ms);
-}
-
-// A click of the left mouse button at a point of the screen.
-void ClickAt(int x, int y) {
-  INPUT clicks[3]{};
-  for (INPUT& c : clicks) {
-    c.type = INPUT_MOUSE;
-    c.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    c.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    c.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-  }
-  clicks[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-  clicks[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
-  SendInput(3, clicks, sizeof(INPUT));
-  std::this_thread::sleep_for(100ms);
 }
 
 class ButtonCases : public ::testing::TestWithParam<ButtonCase> {};
