@@ -418,6 +418,78 @@ TEST(ReferenceSheet, ShowsAboveEverythingHoldsTheKeyboardAndHidesOnEscape) {
   EXPECT_EQ(FocusedControl(zub), "Picture17") << "the focus was not given back";
 }
 
+// ---- Clicks ---------------------------------------------------------------------------------
+
+// Every control's state in the window against the model's: enabled, shown, checked, its text.
+void ExpectWindowAsModel(const Running& zub, Model& model) {
+  for (const zub::Control& c : model.form.Controls()) {
+    SCOPED_TRACE(c.name);
+    HWND w = zub.Control(c.name);
+    ASSERT_NE(w, nullptr);
+    const zub::ControlView v = model.presenter.View(c);
+    const LONG style = GetWindowLongW(w, GWL_STYLE);
+    EXPECT_EQ((style & WS_DISABLED) == 0, v.enabled);
+    EXPECT_EQ((style & WS_VISIBLE) != 0, v.visible);
+    if (v.kind == zub::Kind::OptionButton || v.kind == zub::Kind::CheckBox) {
+      EXPECT_EQ(SendMessageW(w, BM_GETCHECK, 0, 0), v.value != 0 ? BST_CHECKED : BST_UNCHECKED);
+    }
+    if (v.kind == zub::Kind::TextBox) {
+      EXPECT_EQ(TextOf(w), Wide(v.text));
+    } else if (v.kind == zub::Kind::Label) {
+      EXPECT_EQ(TextOf(w), Wide(v.caption));
+    }
+  }
+}
+
+struct ClickRun {
+  std::string what;
+  int page;
+  // The controls clicked in turn.
+  std::vector<std::string> clicks;
+};
+void PrintTo(const ClickRun& r, std::ostream* os) { *os << r.what; }
+
+class Clicks : public ::testing::TestWithParam<ClickRun> {};
+
+// Clicks made with the mouse on the real controls leave the window as the same clicks leave the
+// model: the option buttons and check boxes of page 0 with the fields they enable, the pad kinds
+// of page 1 with the pad picture each shows.
+TEST_P(Clicks, LeaveTheWindowAsTheyLeaveTheModel) {
+  const ClickRun& run = GetParam();
+  Running zub;
+  ASSERT_NE(zub.Window(), nullptr) << "no window";
+  Model model;
+  HWND tab = zub.Control("SSTab1");
+  SetForegroundWindow(zub.Window());
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == zub.Window(); })) << "no focus";
+  RECT strip{};
+  GetWindowRect(tab, &strip);
+  ClickAt(strip.left + 8, strip.top + 8);
+  for (int i = 0; i < run.page; ++i) PressWithCtrl(VK_NEXT);
+  ASSERT_TRUE(WaitFor([&] { return SendMessageW(tab, TCM_GETCURSEL, 0, 0) == run.page; }));
+  model.form.SelectPage(run.page);
+  model.presenter.TakeChanges();
+  const std::vector<std::string>& clicks = run.clicks;
+  ASSERT_FALSE(clicks.empty());
+  for (const std::string& name : clicks) {
+    SCOPED_TRACE("after a click on " + name);
+    ClickOn(zub.Control(name));
+    model.form.UserClick(name);
+    model.presenter.TakeChanges();
+    SendMessageW(zub.Window(), WM_NULL, 0, 0);
+    ExpectWindowAsModel(zub, model);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Clicks,
+    ::testing::Values(ClickRun{"page_0_options_and_check_boxes",
+                               0,
+                               {"Option2", "Check1", "Check2", "Check1", "Option1", "Option5"}},
+                      ClickRun{
+                          "page_1_pad_pictures", 1, {"Option8", "Option9", "Option7", "Option9"}}),
+    [](const ::testing::TestParamInfo<ClickRun>& info) { return info.param.what; });
+
 // ---- The calculate buttons ------------------------------------------------------------------
 
 struct ButtonCase {
