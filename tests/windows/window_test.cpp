@@ -142,6 +142,7 @@ class Running {
   Running& operator=(const Running&) = delete;
 
   DWORD Id() const { return process_.dwProcessId; }
+  HANDLE Process() const { return process_.hProcess; }
   HWND Window() const { return window_; }
   HWND Control(const std::string& name) const {
     auto it = controls_.find(name);
@@ -476,6 +477,7 @@ TEST_P(Clicks, LeaveTheWindowAsTheyLeaveTheModel) {
     ClickOn(zub.Control(name));
     model.form.UserClick(name);
     model.presenter.TakeChanges();
+    WaitForInputIdle(zub.Process(), 5000);
     SendMessageW(zub.Window(), WM_NULL, 0, 0);
     ExpectWindowAsModel(zub, model);
   }
@@ -578,7 +580,15 @@ TEST_P(ButtonCases, TheWindowShowsWhatTheModelWorksOut) {
     Type(w, text);
     model.form.UserSetText(field, text);
   }
-  PostMessageW(zub.Control(c.button), BM_CLICK, 0, 0);
+  // Without a box the click is done when the button answers; with one, the box is waited for.
+  if (c.message) {
+    PostMessageW(zub.Control(c.button), BM_CLICK, 0, 0);
+  } else {
+    DWORD_PTR answer = 0;
+    EXPECT_NE(
+        SendMessageTimeoutW(zub.Control(c.button), BM_CLICK, 0, 0, SMTO_NORMAL, 10000, &answer), 0)
+        << "the click did not end: a box?";
+  }
   model.form.UserClick(c.button);
   std::vector<zub::Message> boxes = model.messages.Take();
   if (c.message) {
