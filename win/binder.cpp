@@ -19,6 +19,8 @@ Binder* g_binder = nullptr;
 
 // A picture that takes clicks was clicked (wParam: its window).
 constexpr UINT kPictureClicked = WM_APP + 1;
+// The timer that builds the pages not shown first.
+constexpr UINT_PTR kBuildPagesTimer = 1;
 
 COLORREF Colour(std::int32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
@@ -132,6 +134,8 @@ Binder::Binder(FormModel& form, QueuedMessages& messages, HWND window)
   for (auto& [c, part] : parts_) {
     if (c->kind == Kind::TextBox) ApplySpokenName(*c);
   }
+  // The other pages follow once the first is on screen and the window has nothing else to do.
+  SetTimer(window_, kBuildPagesTimer, 0, nullptr);
   // The focus is always drawn, not only after the first key.
   SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL),
                0);
@@ -143,14 +147,32 @@ Binder::~Binder() {
   if (g_binder == this) g_binder = nullptr;
 }
 
+void Binder::BuildPage(int page) {
+  if (page < 0 || page >= static_cast<int>(built_.size())) return;
+  const auto index = static_cast<std::size_t>(page);
+  if (built_[index]) return;
+  built_[index] = true;
+  const std::size_t before = parts_.size();
+  CreateChildren(Presenter::PageName(page), pages_[index], pageTop_);
+  if (before == 0) return;
+  // Built after the window: its text boxes are named now.
+  for (auto& [c, part] : parts_) {
+    if (c->kind == Kind::TextBox && PlaceOf(form_, *c).page == page) ApplySpokenName(*c);
+  }
+}
+
+void Binder::BuildAllPages() {
+  for (int page = 0; page < static_cast<int>(built_.size()); ++page) BuildPage(page);
+  SetPropW(window_, kCompleteProp, reinterpret_cast<HANDLE>(1));
+}
+
 void Binder::CreateChildren(const std::string& container, HWND parent, int offsetY) {
   for (const Control* c : presenter_.ChildrenOf(container)) {
     HWND hwnd = Create(*c, parent, offsetY);
     if (hwnd == nullptr) continue;
     if (hwnd == tab_) {
-      for (std::size_t page = 0; page < pages_.size(); ++page) {
-        CreateChildren(Presenter::PageName(static_cast<int>(page)), pages_[page], pageTop_);
-      }
+      built_.assign(pages_.size(), false);
+      BuildPage(form_.CurrentPage());
     } else if (c->kind == Kind::Frame || c->kind == Kind::PictureBox) {
       CreateChildren(c->name, hwnd, 0);
     }
@@ -249,7 +271,7 @@ HWND Binder::Create(const Control& c, HWND parent, int offsetY) {
 }
 
 void Binder::Apply(const Control& c) {
-  auto it = parts_.find(&c);
+  auto it = parts_.find(&c);  // not built yet: it is built from the values it has then
   if (it != parts_.end()) ApplyView(it->second, false);
 }
 
@@ -375,6 +397,7 @@ void Binder::ApplySpokenName(const Control& c) {
 
 void Binder::ShowPage(int page) {
   if (tab_ == nullptr) return;
+  BuildPage(page);
   const bool was = syncing_;
   syncing_ = true;
   if (SendMessageW(tab_, TCM_GETCURSEL, 0, 0) != page) {
@@ -396,6 +419,7 @@ void Binder::ApplyChanges(const ChangeSet& changes) {
   for (const Control* c : changes.renamed) ApplySpokenName(*c);
   if (!changes.focus.empty()) {
     if (const Control* c = std::as_const(form_).Find(changes.focus)) {
+      BuildPage(PlaceOf(form_, *c).page);
       if (auto it = parts_.find(c); it != parts_.end()) SetFocus(it->second.hwnd);
     }
   }
@@ -643,6 +667,12 @@ bool Binder::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRE
       result = TRUE;
       return true;
     }
+    case WM_TIMER:
+      if (wParam != kBuildPagesTimer) return false;
+      KillTimer(window_, kBuildPagesTimer);
+      BuildAllPages();
+      result = 0;
+      return true;
     case WM_ERASEBKGND: {
       // The window's own artwork from its top-left corner, on the button face.
       HDC dc = reinterpret_cast<HDC>(wParam);
@@ -654,6 +684,7 @@ bool Binder::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRE
       return true;
     }
     case WM_DESTROY:
+      RemovePropW(window_, kCompleteProp);
       // The atoms of the window properties live in the session: let them go with the window.
       for (auto& [c, part] : parts_) DropAtomProps(part.hwnd);
       return false;

@@ -19,6 +19,10 @@ namespace zub::win {
 inline constexpr const wchar_t* kControlNameProp = L"ZUB.Control";
 inline constexpr const wchar_t* kSpokenNameProp = L"ZUB.SpokenName";
 
+// Set on Form1 once every page is built: the current one at once, the others right after the
+// window first waits for input.
+inline constexpr const wchar_t* kCompleteProp = L"ZUB.Complete";
+
 // The child window class of the window's own parts: tab pages, frames, picture boxes and lines.
 inline constexpr const wchar_t* kPartClass = L"ZUB.Part";
 
@@ -51,6 +55,8 @@ class Binder {
   };
 
   void CreateChildren(const std::string& container, HWND parent, int offsetY);
+  void BuildPage(int page);
+  void BuildAllPages();
   HWND Create(const Control& c, HWND parent, int offsetY);
   void Apply(const Control& c);
   void ApplyView(Part& part, bool first);
@@ -78,7 +84,8 @@ class Binder {
   HWND tab_ = nullptr;
   HWND tip_ = nullptr;
   std::vector<HWND> pages_;
-  int pageTop_ = 0;  // the pages' top edge inside the tab control (below its strip)
+  std::vector<bool> built_;  // per page: its controls are made
+  int pageTop_ = 0;          // the pages' top edge inside the tab control (below its strip)
   std::map<const Control*, Part> parts_;
   std::map<HWND, const Control*> byHwnd_;
   std::map<std::wstring, HFONT> fonts_;

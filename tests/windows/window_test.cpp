@@ -124,6 +124,8 @@ class Running {
     std::vector<HWND> windows = TopWindows(zub::win::kForm1WindowClass, Id());
     if (windows.empty()) return;
     window_ = windows.front();
+    // Every page built: the first at once, the others once the window waits for input.
+    WaitFor([&] { return GetPropW(window_, zub::win::kCompleteProp) != nullptr; });
     Collect(window_);
   }
   ~Running() {
