@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "win/artwork.h"
+#include "win/colours.h"
 #include "win/message_box.h"
 #include "win/text.h"
 
@@ -115,7 +116,8 @@ Binder::Binder(FormModel& form, QueuedMessages& messages, HWND window)
       presenter_(
           form, [](std::string_view) { return std::vector<DrawnWord>{}; }, &messages),
       window_(window),
-      dpi_(GetDpiForWindow(window)) {
+      dpi_(GetDpiForWindow(window)),
+      highContrast_(HighContrastOn()) {
   g_binder = this;
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
   RegisterPartClass(instance, PartProc);
@@ -578,6 +580,12 @@ HFONT Binder::FontOf(const FontView& font) {
   return made;
 }
 
+HBRUSH Binder::BrushOfRef(COLORREF colour) {
+  const auto rgb = static_cast<std::int32_t>((GetRValue(colour) << 16) | (GetGValue(colour) << 8) |
+                                             GetBValue(colour));
+  return BrushOf(rgb);
+}
+
 HBRUSH Binder::BrushOf(std::int32_t rgb) {
   if (auto it = brushes_.find(rgb); it != brushes_.end()) return it->second;
   HBRUSH brush = CreateSolidBrush(Colour(rgb));
@@ -627,17 +635,16 @@ bool Binder::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRE
       if (part == nullptr) return false;
       HDC dc = reinterpret_cast<HDC>(wParam);
       const ControlView& v = part->view;
-      SetTextColor(dc, Colour(v.fore >= 0 ? v.fore : Presenter::WindowFore()));
-      std::int32_t back = v.back;
-      if (v.backStyle == BackStyle::Transparent || back < 0) {
-        // Its container's back shows through.
-        const Part* holder = PartOf(GetParent(part->hwnd));
-        back =
-            holder != nullptr && holder->view.back >= 0 ? holder->view.back : Presenter::PageBack();
-        SetBkMode(dc, TRANSPARENT);
-      }
-      SetBkColor(dc, Colour(back));
-      result = reinterpret_cast<LRESULT>(BrushOf(back));
+      // What holds it: its back shows through a transparent control.
+      const Part* holder = PartOf(GetParent(part->hwnd));
+      const std::int32_t containerBack =
+          holder != nullptr && holder->view.back >= 0 ? holder->view.back : Presenter::PageBack();
+      const TextColours colours =
+          ColoursOf(v, containerBack, highContrast_, [](int index) { return GetSysColor(index); });
+      SetTextColor(dc, colours.text);
+      if (colours.transparent) SetBkMode(dc, TRANSPARENT);
+      SetBkColor(dc, colours.back);
+      result = reinterpret_cast<LRESULT>(BrushOfRef(colours.back));
       return true;
     }
     case WM_DRAWITEM: {
@@ -667,6 +674,13 @@ bool Binder::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRE
       result = TRUE;
       return true;
     }
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+      // The high-contrast theme turned on or off: every control drawn again.
+      highContrast_ = HighContrastOn();
+      RedrawWindow(window_, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+      return false;
     case WM_TIMER:
       if (wParam != kBuildPagesTimer) return false;
       KillTimer(window_, kBuildPagesTimer);

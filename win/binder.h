@@ -69,6 +69,7 @@ class Binder {
   void StepPage(int step);
   HFONT FontOf(const FontView& font);
   HBRUSH BrushOf(std::int32_t rgb);
+  HBRUSH BrushOfRef(COLORREF colour);
   Part* PartOf(HWND hwnd);
   const Control* ControlAt(HWND hwnd);
   double Scale() const { return static_cast<double>(dpi_) / 96.0; }
@@ -81,6 +82,7 @@ class Binder {
   Presenter presenter_;
   HWND window_;
   UINT dpi_;
+  bool highContrast_ = false;
   HWND tab_ = nullptr;
   HWND tip_ = nullptr;
   std::vector<HWND> pages_;
