@@ -1,6 +1,9 @@
 #include "win/binder.h"
 
 #include <commctrl.h>
+#include <initguid.h>
+//
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -119,6 +122,9 @@ Binder::Binder(FormModel& form, QueuedMessages& messages, HWND window)
       dpi_(GetDpiForWindow(window)),
       highContrast_(HighContrastOn()) {
   g_binder = this;
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                   reinterpret_cast<void**>(&accessibility_));
   auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
   RegisterPartClass(instance, PartProc);
   tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -146,6 +152,7 @@ Binder::Binder(FormModel& form, QueuedMessages& messages, HWND window)
 Binder::~Binder() {
   for (auto& [key, font] : fonts_) DeleteObject(font);
   for (auto& [key, brush] : brushes_) DeleteObject(brush);
+  if (accessibility_ != nullptr) accessibility_->Release();
   if (g_binder == this) g_binder = nullptr;
 }
 
@@ -335,7 +342,7 @@ void Binder::ApplyView(Part& part, bool first) {
     }
   }
   if (v.kind != Kind::TextBox && !v.spokenName.empty()) {
-    SetAtomProp(hwnd, kSpokenNameProp, Wide(v.spokenName));
+    SpeakAs(hwnd, Wide(v.spokenName));
   }
   EnableWindow(hwnd, v.enabled);
   ApplyGeometry(part);
@@ -391,10 +398,20 @@ void Binder::ApplyGeometry(Part& part) {
   }
 }
 
+void Binder::SpeakAs(HWND hwnd, const std::wstring& name) {
+  // Windows' accessibility gets the name as the control's own (Wine 8 answers E_NOTIMPL); the
+  // window property keeps it readable from another process.
+  if (accessibility_ != nullptr && !name.empty()) {
+    accessibility_->SetHwndPropStr(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                   PROPID_ACC_NAME, name.c_str());
+  }
+  SetAtomProp(hwnd, kSpokenNameProp, name);
+}
+
 void Binder::ApplySpokenName(const Control& c) {
   auto it = parts_.find(&c);
   if (it == parts_.end()) return;
-  SetAtomProp(it->second.hwnd, kSpokenNameProp, Wide(presenter_.SpokenNameOf(c)));
+  SpeakAs(it->second.hwnd, Wide(presenter_.SpokenNameOf(c)));
 }
 
 void Binder::ShowPage(int page) {

@@ -12,6 +12,8 @@
 
 #include "frame/presenter.h"
 
+struct IAccPropServices;
+
 namespace zub::win {
 
 // The window property that holds a control's name (a global atom), and the one that holds the name
@@ -62,6 +64,7 @@ class Binder {
   void ApplyView(Part& part, bool first);
   void ApplyGeometry(Part& part);
   void ApplySpokenName(const Control& c);
+  void SpeakAs(HWND hwnd, const std::wstring& name);
   void ShowPage(int page);
   void Dispatch(const std::function<void()>& action);
   void ApplyChanges(const ChangeSet& changes);
@@ -83,6 +86,7 @@ class Binder {
   HWND window_;
   UINT dpi_;
   bool highContrast_ = false;
+  IAccPropServices* accessibility_ = nullptr;
   HWND tab_ = nullptr;
   HWND tip_ = nullptr;
   std::vector<HWND> pages_;
