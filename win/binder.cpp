@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+#include "web/artwork_words.h"
 #include "win/artwork.h"
 #include "win/colours.h"
 #include "win/message_box.h"
@@ -116,8 +117,7 @@ void RegisterPartClass(HINSTANCE instance, WNDPROC proc) {
 Binder::Binder(FormModel& form, QueuedMessages& messages, HWND window)
     : form_(form),
       messages_(messages),
-      presenter_(
-          form, [](std::string_view) { return std::vector<DrawnWord>{}; }, &messages),
+      presenter_(form, web::ArtworkWords, &messages),
       window_(window),
       dpi_(GetDpiForWindow(window)),
       highContrast_(HighContrastOn()) {

@@ -21,6 +21,7 @@
 
 #include "calc/form.h"
 #include "frame/presenter.h"
+#include "web/artwork_words.h"
 #include "win/binder.h"
 #include "win/form_window.h"
 #include "win/message_box.h"
@@ -175,8 +176,7 @@ class Running {
 struct Model {
   zub::QueuedMessages messages;
   zub::FormModel form{messages};
-  zub::Presenter presenter{form, [](std::string_view) { return std::vector<zub::DrawnWord>{}; },
-                           &messages};
+  zub::Presenter presenter{form, zub::web::ArtworkWords, &messages};
   Model() {
     zub::BuildForm1(form);
     form.RaiseLoad();
