@@ -34,6 +34,7 @@ packages=(
   weston qt6-wayland                      # the window on Wayland, under a private headless weston
   emscripten                              # the browser edition (WebAssembly)
   librsvg2-bin                            # the browser edition's PNG app icons, drawn from the SVG
+  nodejs                                  # the artwork's words, compiled in (web/artwork-words.js)
   chromium chromium-driver python3-selenium  # the browser edition's tests in headless Chromium
   g++-mingw-w64-x86-64-posix              # the Windows programs, cross-built
   wine64                                  # the Windows programs' tests, under Wine
