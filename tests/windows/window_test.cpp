@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -325,6 +326,58 @@ void PressWithCtrl(WORD key) {
   keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(4, keys, sizeof(INPUT));
   std::this_thread::sleep_for(100ms);
+}
+
+// The fonts, in this process (another process's font handles cannot be read): the window built
+// here by the binder, every control's font against its view at the screen's scale.
+TEST(Fonts, EveryControlIsInTheFirstInstalledFaceOfItsViewAtItsPoints) {
+  Model model;
+  HWND window = zub::win::CreateForm1Window(GetModuleHandleW(nullptr));
+  ASSERT_NE(window, nullptr);
+  {
+    zub::win::Binder binder(model.form, model.messages, window);
+    zub::win::MessageHook hook = [&binder](HWND w, UINT m, WPARAM wp, LPARAM lp, LRESULT& r) {
+      return binder.HandleMessage(w, m, wp, lp, r);
+    };
+    zub::win::SetMessageHook(window, &hook);
+    // Every page built once the window waits for input.
+    MSG message;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (GetPropW(window, zub::win::kCompleteProp) == nullptr &&
+           std::chrono::steady_clock::now() < end) {
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+      std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_NE(GetPropW(window, zub::win::kCompleteProp), nullptr);
+    const UINT dpi = GetDpiForWindow(window);
+    std::function<void(HWND)> check = [&](HWND parent) {
+      for (HWND w = GetWindow(parent, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        check(w);
+        std::wstring name = AtomProp(w, zub::win::kControlNameProp);
+        if (name.empty()) continue;
+        const zub::ControlView v =
+            model.presenter.View(std::string(name.begin(), name.end()), dpi / 96.0);
+        if (v.kind == zub::Kind::Line || v.kind == zub::Kind::Frame ||
+            v.kind == zub::Kind::PictureBox) {
+          continue;  // drawn by the binder itself, in the same fonts
+        }
+        SCOPED_TRACE(v.name);
+        auto font = reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0));
+        LOGFONTW lf{};
+        ASSERT_EQ(GetObjectW(font, sizeof lf, &lf), static_cast<int>(sizeof lf)) << "no font";
+        EXPECT_EQ(lf.lfHeight, -static_cast<LONG>(std::lround(v.font.points * dpi / 72.0)));
+        EXPECT_EQ(lf.lfWeight, v.font.weight);
+        EXPECT_EQ(lf.lfItalic != 0, v.font.italic);
+        EXPECT_EQ(lf.lfUnderline != 0, v.font.underline);
+        bool listed = false;
+        for (std::string_view family : v.font.families) listed |= Wide(family) == lf.lfFaceName;
+        EXPECT_TRUE(listed) << "the face is none of the view's";
+      }
+    };
+    check(window);
+    DestroyWindow(window);
+    zub::win::SetMessageHook(window, nullptr);
+  }
 }
 
 // ---- The keyboard ---------------------------------------------------------------------------
