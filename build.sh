@@ -2,9 +2,12 @@
 # ZUB's one entry point on a Debian 12 machine.
 #   ./build.sh run    installs what is missing, builds, and starts the window
 #   ./build.sh test   installs what is missing, builds, and runs every test (the browser
-#                     edition's too)
+#                     edition's and the Windows programs' too)
 #   ./build.sh web        builds the browser edition and serves it at http://127.0.0.1:8000/
 #   ./build.sh web-build  builds the browser edition into build-web/
+#   ./build.sh windows    cross-builds the Windows programs into build-windows/ (mingw-w64)
+#   ./build.sh dist       writes every package into dist/: the .deb, the browser edition's site
+#                         as a zip, the Windows installer and portable zip, and SHA256SUMS
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -31,7 +34,12 @@ packages=(
   weston qt6-wayland                      # the window on Wayland, under a private headless weston
   emscripten                              # the browser edition (WebAssembly)
   librsvg2-bin                            # the browser edition's PNG app icons, drawn from the SVG
+  nodejs                                  # the artwork's words, compiled in (web/artwork-words.js)
   chromium chromium-driver python3-selenium  # the browser edition's tests in headless Chromium
+  g++-mingw-w64-x86-64-posix              # the Windows programs, cross-built
+  wine64                                  # the Windows programs' tests, under Wine
+  wixl msitools                           # the Windows installer (MSI)
+  icoutils                                # the Windows icon (.ico) from PNGs; reading resources
 )
 
 install_missing() {
@@ -61,6 +69,39 @@ web_build() {
   cmake --build --preset web -j"$(nproc)"
 }
 
+# The Windows programs (the preset "windows": mingw-w64, static, tests under Wine).
+windows_build() {
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows -j"$(nproc)"
+}
+
+windows_artefacts() {
+  local f
+  for f in build-windows/win/zub.exe build-windows/tools/zub-script.exe build-windows/zub-*-x64.msi \
+    build-windows/zub-*-windows-x64.zip; do
+    if [ -f "$f" ]; then echo "$PWD/$f"; fi
+  done
+}
+
+# Every package of the project into dist/, with their SHA-256 sums.
+dist() {
+  local version
+  version=$(sed -n 's/^project(zub VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+  build
+  (cd build && rm -f zub_*.deb && cpack -G DEB >/dev/null)
+  web_build
+  windows_build
+  rm -rf dist
+  mkdir -p dist/stage/"zub-$version-web"
+  cp build/zub_"$version"_*.deb dist/
+  cp -r build-web/site/. dist/stage/"zub-$version-web"/
+  (cd dist/stage && cmake -E tar cf ../"zub-$version-web.zip" --format=zip -- "zub-$version-web")
+  rm -rf dist/stage
+  cp build-windows/zub-"$version"-x64.msi build-windows/zub-"$version"-windows-x64.zip dist/
+  (cd dist && sha256sum -- * >SHA256SUMS)
+  ls -l dist
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -70,6 +111,16 @@ case "${1:-}" in
   web-build)
     install_missing
     web_build
+    ;;
+  dist)
+    install_missing
+    dist
+    ;;
+  windows)
+    install_missing
+    windows_build
+    echo "The Windows programs and packages:"
+    windows_artefacts
     ;;
   web)
     install_missing
@@ -82,7 +133,11 @@ case "${1:-}" in
     install_missing
     # The browser edition first: the native suite runs its tests in headless Chromium.
     web_build
-    build -DZUB_WEB_BUILD_DIR="$PWD/build-web"
+    # The Windows programs and their tests under Wine; the native suite then runs the driver's
+    # end-to-end tests against the Windows driver too.
+    windows_build
+    ctest --preset windows -j"$(nproc)"
+    build -DZUB_WEB_BUILD_DIR="$PWD/build-web" -DZUB_WINDOWS_BUILD_DIR="$PWD/build-windows"
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     # The whole suite again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
     cmake --preset asan >/dev/null
@@ -96,7 +151,7 @@ case "${1:-}" in
     tests/fuzz/run.sh 10
     ;;
   *)
-    echo "usage: $0 run|test|web|web-build" >&2
+    echo "usage: $0 run|test|web|web-build|windows|dist" >&2
     exit 2
     ;;
 esac

@@ -366,8 +366,10 @@ struct LocaleCase {
 };
 
 TEST(CLibraryConversions, IgnoreTheLocaleDecimalPoint) {
-  const char* const kLocales[] = {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "ps_AF.UTF-8",
-                                  "de_DE.utf8",  "fr_FR.utf8",  "ps_AF.utf8"};
+  // glibc's names, then the Windows C runtime's (a decimal comma there too).
+  const char* const kLocales[] = {"de_DE.UTF-8", "fr_FR.UTF-8",        "ru_RU.UTF-8",
+                                  "ps_AF.UTF-8", "de_DE.utf8",         "fr_FR.utf8",
+                                  "ps_AF.utf8",  "German_Germany.1252"};
   const std::string before = std::setlocale(LC_ALL, nullptr);
   int tried = 0;
   for (const char* name : kLocales) {

@@ -21,7 +21,13 @@ _Static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must be evaluated in dou
    one: the same bits on every CPU.  */
 #define ZUB_LIBM_FMA 0
 
+/* Out of sight of other modules of an ELF program; Windows' PE files have
+   no symbol visibility (GCC warns and ignores it there).  */
+#ifdef _WIN32
+#define hidden
+#else
 #define hidden __attribute__((__visibility__("hidden")))
+#endif
 
 /* Support non-nearest rounding mode.  */
 #define WANT_ROUNDING 1

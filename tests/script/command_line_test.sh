@@ -2,8 +2,9 @@
 # The driver's command line: --help lists every operation of the protocol and --version the
 # version, each at once without reading standard input; any other argument is refused.
 #   command_line_test.sh ZUB_SCRIPT
+# ZUB_SCRIPT_COMMAND, when set, replaces ZUB_SCRIPT (e.g. "node build-web/tools/zub-script.js").
 set -u
-script=$1
+read -r -a script <<<"${ZUB_SCRIPT_COMMAND:-$1}"
 passed=0 failed=0
 check() {
   if [ "$2" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAIL: $1 ${3:-}"; fi
@@ -12,7 +13,7 @@ out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 
 # Standard input stays open and silent, as at a terminal: an answer must not wait for it.
-answer() { timeout 10 "$script" "$@" >"$out" 2>"$err" < <(sleep 30); }
+answer() { timeout 10 "${script[@]}" "$@" >"$out" 2>"$err" < <(sleep 30); }
 
 for arg in --help -h; do
   answer "$arg"
@@ -28,7 +29,7 @@ done
 
 # Every example of the usage is a request the driver answers without an error.
 examples=$(sed -n 's/^  [a-z]*  *\({"op":.*}\)$/\1/p' "$out")
-replies=$(printf '%s\n' "$examples" | timeout 10 "$script")
+replies=$(printf '%s\n' "$examples" | timeout 10 "${script[@]}")
 [ "$(printf '%s\n' "$examples" | wc -l)" = 7 ] && [ "$(printf '%s\n' "$replies" | wc -l)" = 7 ] &&
   ! printf '%s\n' "$replies" | grep -q '"error"'
 check "every example of the usage is answered without an error" $? "($replies)"
@@ -45,7 +46,7 @@ s=$?
 check "an unknown argument is refused with status 2" $? "(status $s: $(cat "$err"))"
 
 # Without arguments it still answers requests.
-reply=$(echo '{"op":"page","index":1}' | timeout 10 "$script")
+reply=$(echo '{"op":"page","index":1}' | timeout 10 "${script[@]}")
 [ "$reply" = '{"ok":true}' ]
 check "without arguments it answers requests" $? "($reply)"
 

@@ -6,10 +6,12 @@
 #   soak_test.sh SOAK_GEN ZUB_SCRIPT [N] [SEED] [--valgrind]
 # N defaults to 20000 and SEED to 1. --valgrind runs zub-script under valgrind's memcheck: any
 # memory error or leak fails the test (use a smaller N, it is about 50 times slower).
+# ZUB_SCRIPT_COMMAND, when set, replaces ZUB_SCRIPT (another build of the driver, e.g.
+# "build-windows/wine.sh build-windows/tools/zub-script.exe").
 set -euo pipefail
 
 gen="$1"
-script="$2"
+read -r -a script <<<"${ZUB_SCRIPT_COMMAND:-$2}"
 n="${3:-20000}"
 seed="${4:-1}"
 valgrind=()
@@ -23,7 +25,7 @@ trap 'rm -rf "$work"' EXIT
 
 "$gen" "$seed" "$n" >"$work/requests"
 status=0
-"${valgrind[@]}" "$script" <"$work/requests" >"$work/replies" 2>"$work/stderr" || status=$?
+"${valgrind[@]}" "${script[@]}" <"$work/requests" >"$work/replies" 2>"$work/stderr" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "soak: zub-script exited with $status after $(wc -l <"$work/replies") output lines" >&2
   tail -n 60 "$work/stderr" >&2

@@ -4,6 +4,11 @@
 #include <string>
 #include <string_view>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "script/session.h"
 
 namespace {
@@ -39,6 +44,13 @@ constexpr const char* kHelp =
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Bytes in, bytes out, as on every other system: no CR added before LF, no Ctrl+Z taken as the
+  // end of the input. A request's CR LF ending loses its CR below.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
