@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/form1.h"
+#include "frame/presenter.h"
 #include "win/resources.h"
 #include "win/text.h"
 
@@ -68,9 +69,15 @@ HWND CreateForm1Window(HINSTANCE instance) {
   MONITORINFO screen{};
   screen.cbSize = sizeof screen;
   GetMonitorInfoW(monitor, &screen);
+  // Form1's size is its client area, as the desktop window and the page show it: every control of
+  // the design, the credit strip along the bottom edge included, lies inside it. The frame and
+  // the title bar come on top.
   const UINT dpi = GetDpiForWindow(window);
-  const int width = Pixels(kForm1.width, dpi);
-  const int height = Pixels(kForm1.height, dpi);
+  const PixelRect client = Presenter::WindowRect(static_cast<double>(dpi) / 96);
+  RECT outer{0, 0, client.width, client.height};
+  AdjustWindowRectExForDpi(&outer, style, FALSE, 0, dpi);
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
   const RECT& work = screen.rcWork;
   SetWindowPos(window, nullptr, (work.left + work.right - width) / 2,
                (work.top + work.bottom - height) / 2, width, height, SWP_NOZORDER | SWP_NOACTIVATE);

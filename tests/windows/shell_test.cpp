@@ -7,15 +7,35 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "frame/form_model.h"
+#include "frame/presenter.h"
 #include "win/form_window.h"
 #include "win/message_box.h"
 
 namespace {
+
+struct Size {
+  int width, height;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+
+Size ClientSize(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  return Size{r.right - r.left, r.bottom - r.top};
+}
+
+// Form1's 9195 x 6420 twips in pixels at a DPI, by the core's rule.
+Size Form1Size(int dpi) {
+  const zub::PixelRect r = zub::Presenter::WindowRect(dpi / 96.0);
+  return Size{r.width, r.height};
+}
 
 using namespace std::chrono_literals;
 
@@ -127,12 +147,9 @@ TEST(SingleInstance, ASecondCopyShowsTheBoxEndsAfterOkAndLeavesTheFirstAlone) {
       << "the first copy shows no window";
   HWND window = TopWindows(kForm1Class, first.Id()).front();
   EXPECT_EQ(TextOf(window), kForm1Caption);
-  // The design's outer size, 9195 x 6420 twips, at the window's DPI.
-  RECT outer{};
-  GetWindowRect(window, &outer);
+  // Form1's size, 9195 x 6420 twips, is the client area at the window's DPI, as on the desktop.
   const int dpi = static_cast<int>(GetDpiForWindow(window));
-  EXPECT_NEAR(outer.right - outer.left, MulDiv(9195, dpi, 1440), 1);
-  EXPECT_NEAR(outer.bottom - outer.top, MulDiv(6420, dpi, 1440), 1);
+  EXPECT_EQ(ClientSize(window), Form1Size(dpi));
   EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0)
       << "fixed single border, no maximise button";
 
@@ -433,16 +450,7 @@ class ScreenDpi {
   bool had_ = false;
 };
 
-struct Size {
-  int width, height;
-};
-Size OuterSize(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return Size{r.right - r.left, r.bottom - r.top};
-}
-
-// The window opens at the design's outer size, 9195 x 6420 twips, at the screen's scale.
+// The window opens with Form1's size, 9195 x 6420 twips, as its client area at the screen's scale.
 class WindowDpi : public ::testing::TestWithParam<DWORD> {};
 
 TEST_P(WindowDpi, TheWindowAndTheBoxOpenAtTheScreensScale) {
@@ -461,9 +469,7 @@ TEST_P(WindowDpi, TheWindowAndTheBoxOpenAtTheScreensScale) {
     }));
   }
   HWND window = TopWindows(kForm1Class, copy.Id()).front();
-  Size size = OuterSize(window);
-  EXPECT_EQ(size.width, MulDiv(9195, dpi, 1440)) << "at " << dpi << " dpi";
-  EXPECT_EQ(size.height, MulDiv(6420, dpi, 1440)) << "at " << dpi << " dpi";
+  EXPECT_EQ(ClientSize(window), Form1Size(dpi)) << "at " << dpi << " dpi";
   // The box's button and margins grow with the scale (26 and 16 pixels at 96 dpi).
   HWND button = GetDlgItem(box, zub::win::kMessageBoxButtonId);
   RECT r{};
@@ -487,9 +493,7 @@ TEST(WindowDpiChange, TheWindowTakesTheSuggestedSize) {
     HWND window = zub::win::CreateForm1Window(GetModuleHandleW(nullptr));
     ASSERT_NE(window, nullptr);
     const UINT dpi = GetDpiForWindow(window);
-    Size before = OuterSize(window);
-    EXPECT_EQ(before.width, zub::win::Pixels(9195, dpi));
-    EXPECT_EQ(before.height, zub::win::Pixels(6420, dpi));
+    EXPECT_EQ(ClientSize(window), Form1Size(static_cast<int>(dpi)));
     RECT suggested{40, 30, 40 + zub::win::Pixels(9195, 144), 30 + zub::win::Pixels(6420, 144)};
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
     RECT now{};

@@ -209,12 +209,14 @@ TEST_P(ViewMatch, EveryControlShowsWhatItsViewSays) {
   ScreenDpi screen(dpi);
   Running zub;
   ASSERT_NE(zub.Window(), nullptr) << "no window";
-  // Opened at that scale: the design's outer size, 9195 x 6420 twips.
-  RECT outer{};
-  GetWindowRect(zub.Window(), &outer);
-  ASSERT_EQ(outer.right - outer.left, MulDiv(9195, static_cast<int>(dpi), 1440));
   Model model;
   const double scale = dpi / 96.0;
+  // Opened at that scale: Form1's 9195 x 6420 twips are its client area, as on the desktop.
+  RECT client{};
+  GetClientRect(zub.Window(), &client);
+  const zub::PixelRect form1 = zub::Presenter::WindowRect(scale);
+  ASSERT_EQ(client.right - client.left, form1.width);
+  ASSERT_EQ(client.bottom - client.top, form1.height);
   EXPECT_EQ(zub.Count(), model.form.Controls().size()) << "one window per control";
   for (const zub::Control& c : model.form.Controls()) {
     SCOPED_TRACE(c.name);
