@@ -152,6 +152,7 @@ Binder::Binder(FormModel& form, QueuedMessages& messages, HWND window)
 Binder::~Binder() {
   for (auto& [key, font] : fonts_) DeleteObject(font);
   for (auto& [key, brush] : brushes_) DeleteObject(brush);
+  DropWindowBack();
   if (accessibility_ != nullptr) accessibility_->Release();
   if (g_binder == this) g_binder = nullptr;
 }
@@ -552,6 +553,7 @@ void Binder::AfterMessage() {
 void Binder::SetDpi(UINT dpi) {
   if (dpi == dpi_) return;
   dpi_ = dpi;
+  DropWindowBack();
   if (tab_ != nullptr) {
     SendMessageW(tab_, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(Presenter::WindowFont())),
                  FALSE);
@@ -595,6 +597,30 @@ HFONT Binder::FontOf(const FontView& font) {
   HFONT made = CreateFontIndirectW(&lf);
   fonts_[key] = made;
   return made;
+}
+
+HBRUSH Binder::WindowBackBrush() {
+  if (windowBackBrush_ != nullptr) return windowBackBrush_;
+  RECT client;
+  GetClientRect(window_, &client);
+  HDC screen = GetDC(window_);
+  HDC dc = CreateCompatibleDC(screen);
+  windowBack_ = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(dc, windowBack_);
+  FillRect(dc, &client, BrushOf(Presenter::WindowBack()));
+  DrawArtwork(dc, Presenter::WindowBackground(), Scale(), 0, 0);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  ReleaseDC(window_, screen);
+  windowBackBrush_ = CreatePatternBrush(windowBack_);
+  return windowBackBrush_;
+}
+
+void Binder::DropWindowBack() {
+  if (windowBackBrush_ != nullptr) DeleteObject(windowBackBrush_);
+  if (windowBack_ != nullptr) DeleteObject(windowBack_);
+  windowBackBrush_ = nullptr;
+  windowBack_ = nullptr;
 }
 
 HBRUSH Binder::BrushOfRef(COLORREF colour) {
@@ -661,6 +687,15 @@ bool Binder::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRE
       SetTextColor(dc, colours.text);
       if (colours.transparent) SetBkMode(dc, TRANSPARENT);
       SetBkColor(dc, colours.back);
+      if (colours.transparent && !highContrast_ && GetParent(part->hwnd) == window_) {
+        // On the window itself what lies under it is the window's artwork: the control's back is
+        // that artwork, aligned with the window.
+        POINT origin{0, 0};
+        MapWindowPoints(part->hwnd, window_, &origin, 1);
+        SetBrushOrgEx(dc, -origin.x, -origin.y, nullptr);
+        result = reinterpret_cast<LRESULT>(WindowBackBrush());
+        return true;
+      }
       result = reinterpret_cast<LRESULT>(BrushOfRef(colours.back));
       return true;
     }

@@ -73,6 +73,8 @@ class Binder {
   HFONT FontOf(const FontView& font);
   HBRUSH BrushOf(std::int32_t rgb);
   HBRUSH BrushOfRef(COLORREF colour);
+  HBRUSH WindowBackBrush();
+  void DropWindowBack();
   Part* PartOf(HWND hwnd);
   const Control* ControlAt(HWND hwnd);
   double Scale() const { return static_cast<double>(dpi_) / 96.0; }
@@ -96,6 +98,10 @@ class Binder {
   std::map<HWND, const Control*> byHwnd_;
   std::map<std::wstring, HFONT> fonts_;
   std::map<std::int32_t, HBRUSH> brushes_;
+  // The window's own back (the button face and its artwork) at the current DPI, as a pattern
+  // brush: a transparent control lying on the window shows what lies under it.
+  HBITMAP windowBack_ = nullptr;
+  HBRUSH windowBackBrush_ = nullptr;
   std::vector<ATOM> atoms_;
   bool syncing_ = false;
   HWND lastFocus_ = nullptr;
