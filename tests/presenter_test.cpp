@@ -253,10 +253,10 @@ const WrapCase kWrapCases[] = {
 class LabelWraps : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(LabelWraps, WhenItsBoxHoldsTwoLines) {
-  ControlSpec spec{.name = "L", .kind = Kind::Label, .font = {.face = "宋体", .size = 10.5}};
-  spec.autoSize = GetParam().autoSize;
+  ControlSpec row{.name = "L", .kind = Kind::Label, .font = {.face = "宋体", .size = 10.5}};
+  row.autoSize = GetParam().autoSize;
   Control c;
-  c.design = &spec;
+  c.design = &row;
   c.kind = Kind::Label;
   c.height = GetParam().heightTwips;
   EXPECT_EQ(LabelWrapOf(c), GetParam().wrap);

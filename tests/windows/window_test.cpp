@@ -22,6 +22,7 @@
 
 #include "calc/form.h"
 #include "frame/presenter.h"
+#include "tests/windows/screen_dpi.h"
 #include "web/artwork_words.h"
 #include "win/binder.h"
 #include "win/form_window.h"
@@ -85,32 +86,6 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
   }
   return true;
 }
-
-// The screen's scale as Wine takes it when a program starts: HKCU\Control Panel\Desktop
-// LogPixels. Set for the life of the object, then put back.
-class ScreenDpi {
- public:
-  explicit ScreenDpi(DWORD dpi) {
-    DWORD size = sizeof old_;
-    had_ = RegGetValueW(HKEY_CURRENT_USER, kKey, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &old_,
-                        &size) == ERROR_SUCCESS;
-    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
-  }
-  ~ScreenDpi() {
-    if (had_) {
-      RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels", REG_DWORD, &old_, sizeof old_);
-    } else {
-      RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, L"LogPixels");
-    }
-  }
-  ScreenDpi(const ScreenDpi&) = delete;
-  ScreenDpi& operator=(const ScreenDpi&) = delete;
-
- private:
-  static constexpr const wchar_t* kKey = L"Control Panel\\Desktop";
-  DWORD old_ = 96;
-  bool had_ = false;
-};
 
 // One running zub.exe, its window and its controls by name; ended when the object goes.
 class Running {
